@@ -1,0 +1,25 @@
+/* libtr104 public interface.
+ *
+ * Management programs of the home gateway call one function per TR-104 voice
+ * parameter; each call becomes a request to the voice process over System V
+ * message queues. All functions have C linkage. Results follow one convention:
+ * 0 success, -1 the exchange failed or the active protocol has no such
+ * operation, -2 a bad argument found before anything was sent.
+ *
+ * This is the only header to include; the files it includes are parts of it. */
+#ifndef TR104_TR104_H
+#define TR104_TR104_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "tr104/export.h"
+#include "tr104/ipc.h"
+#include "tr104/dispatch.h"
+#include "tr104/core.h"
+#include "tr104/util.h"
+#include "tr104/capabilities.h"
+#include "tr104/line.h"
+#include "tr104/profile.h"
+
+#endif

@@ -1,0 +1,41 @@
+// The in-memory configuration of the simulated voice process. Each command
+// family installs its handlers (and keeps its own state) through install*()
+// functions listed in store.cpp; the store answers every command that has one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "tr104sim/simulator.hpp"
+
+namespace tr104sim {
+
+enum class Protocol : std::uint32_t { H248 = 2, Sip = 4 };
+
+class Store {
+public:
+    using Handler = std::function<bool(const Request&, Reply&)>;
+
+    explicit Store(Protocol protocol);
+
+    Protocol protocol() const { return protocol_; }
+    // Registers the handler of a command; a later registration replaces it.
+    void on(std::uint32_t cmd, Handler handler);
+    // Answers a request; false for an unknown command.
+    bool handle(const Request& request, Reply& reply);
+    // A responder for Simulator::setResponder that forwards to this store.
+    Responder responder();
+
+private:
+    Protocol protocol_;
+    std::map<std::uint32_t, Handler> handlers_;
+};
+
+// Family installers; each keeps its state inside its handlers.
+void installProtocol(Store& store);
+
+// Everything the daemon and the round-trip tests use.
+void installAll(Store& store);
+
+}  // namespace tr104sim

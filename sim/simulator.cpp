@@ -1,0 +1,223 @@
+// The simulated voice process's request loop and its senders.
+#include "tr104sim/simulator.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/ipc.h>
+#include <sys/msg.h>
+#include <unistd.h>
+
+#include "tr104/ipc/wire.hpp"
+
+namespace tr104sim {
+
+namespace wire = tr104::wire;
+
+Rule Rule::reply(const void* rec, std::size_t size) {
+    Rule r;
+    r.record.assign(static_cast<const std::uint8_t*>(rec), static_cast<const std::uint8_t*>(rec) + size);
+    return r;
+}
+
+Rule Rule::silence() {
+    Rule r;
+    r.kind = Kind::Silence;
+    return r;
+}
+
+Rule Rule::failureMarker() {
+    Rule r;
+    r.kind = Kind::FailureMarker;
+    return r;
+}
+
+Simulator::Simulator() = default;
+
+Simulator::~Simulator() { stop(); }
+
+bool Simulator::start() {
+    if (running_) return true;
+    requestQueue_ = msgget(wire::kRequestQueueKey, IPC_CREAT | IPC_EXCL | 0600);
+    if (requestQueue_ >= 0) {
+        createdRequestQueue_ = true;
+    } else {
+        requestQueue_ = msgget(wire::kRequestQueueKey, IPC_CREAT | 0600);
+    }
+    if (requestQueue_ < 0) return false;
+    stop_ = false;
+    thread_ = std::thread([this] { run(); });
+    running_ = true;
+    return true;
+}
+
+void Simulator::stop() {
+    if (!running_) return;
+    stop_ = true;
+    thread_.join();
+    running_ = false;
+}
+
+void Simulator::setRule(std::uint32_t cmd, Rule rule) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    rules_[cmd] = std::move(rule);
+}
+
+void Simulator::clearRule(std::uint32_t cmd) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    rules_.erase(cmd);
+}
+
+void Simulator::setResponder(Responder responder) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    responder_ = std::move(responder);
+}
+
+std::vector<Request> Simulator::requests() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+}
+
+std::vector<Request> Simulator::requestsFor(std::uint32_t cmd) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<Request> out;
+    for (const auto& r : requests_)
+        if (r.cmd == cmd) out.push_back(r);
+    return out;
+}
+
+std::size_t Simulator::requestCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_.size();
+}
+
+void Simulator::clearRequests() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.clear();
+}
+
+bool Simulator::waitForRequests(std::size_t n, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return cv_.wait_for(lock, timeout, [&] { return requests_.size() >= n; });
+}
+
+std::vector<int> Simulator::createdQueues() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return created_;
+}
+
+int Simulator::queueFor(key_t key) const {
+    // Called with mutex_ held.
+    const auto it = queues_.find(key);
+    if (it != queues_.end()) return it->second;
+    int id = msgget(key, IPC_CREAT | IPC_EXCL | 0600);
+    if (id >= 0) {
+        created_.push_back(id);
+    } else {
+        id = msgget(key, IPC_CREAT | 0600);
+    }
+    if (id >= 0) queues_[key] = id;
+    return id;
+}
+
+namespace {
+
+bool sendFrame(int queue, long cmdType, std::uint32_t cmd, const std::uint8_t* reply, std::size_t size) {
+    VoiceModuleMsg frame;
+    std::memset(&frame, 0, sizeof frame);
+    frame.cmd_type = cmdType;
+    frame.cmd = cmd;
+    if (size > sizeof frame.aReply) size = sizeof frame.aReply;
+    if (size != 0) std::memcpy(frame.aReply, reply, size);
+    return msgsnd(queue, &frame, wire::kFrameTextSize, IPC_NOWAIT) == 0;
+}
+
+}  // namespace
+
+bool Simulator::sendInbound(std::uint32_t moduleNumber, long cmdType, std::uint32_t code, const void* record,
+                            std::size_t size) const {
+    const key_t key = wire::inboundKeyOfModule(moduleNumber);
+    if (key < 0) return false;
+    int q;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        q = queueFor(key);
+    }
+    return q >= 0 && sendFrame(q, cmdType, code, static_cast<const std::uint8_t*>(record), size);
+}
+
+bool Simulator::sendReply(std::uint32_t moduleNumber, long cmdType, std::uint32_t cmd, const void* record,
+                          std::size_t size) const {
+    const key_t key = wire::replyKeyOfModule(moduleNumber);
+    if (key < 0) return false;
+    int q;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        q = queueFor(key);
+    }
+    return q >= 0 && sendFrame(q, cmdType, cmd, static_cast<const std::uint8_t*>(record), size);
+}
+
+void Simulator::run() {
+    VoiceModuleMsg frame;
+    while (!stop_) {
+        std::memset(&frame, 0, sizeof frame);
+        const ssize_t n = msgrcv(requestQueue_, &frame, wire::kFrameTextSize, 0, IPC_NOWAIT | MSG_NOERROR);
+        if (n < 0) {
+            if (errno == EIDRM || errno == EINVAL) break;
+            usleep(200);
+            continue;
+        }
+        handle(frame);
+    }
+}
+
+void Simulator::handle(const VoiceModuleMsg& frame) {
+    Request req;
+    req.module = static_cast<std::uint32_t>(frame.cmd_type);
+    req.cmd = frame.cmd;
+    req.payload.assign(frame.aRequest, frame.aRequest + sizeof frame.aRequest);
+    req.at = std::chrono::steady_clock::now();
+
+    std::optional<Rule> rule;
+    Responder responder;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        requests_.push_back(req);
+        auto it = rules_.find(req.cmd);
+        if (it != rules_.end()) {
+            rule = it->second;
+            if (it->second.times > 0 && --it->second.times == 0) rules_.erase(it);
+        }
+        responder = responder_;
+    }
+    cv_.notify_all();
+
+    Reply reply;
+    long cmdType = wire::kReplyType;
+    std::uint32_t cmd = req.cmd;
+    if (rule) {
+        if (rule->delay.count() > 0) std::this_thread::sleep_for(rule->delay);
+        switch (rule->kind) {
+            case Rule::Kind::Silence:
+                return;
+            case Rule::Kind::FailureMarker:
+                std::memset(reply.payload.data(), 0xFF, wire::kFailureMarkerLength);
+                reply.payload[wire::kFailureMarkerLength] = 0;
+                break;
+            case Rule::Kind::Reply:
+                std::memcpy(reply.payload.data(), rule->record.data(),
+                            std::min(rule->record.size(), reply.payload.size()));
+                break;
+        }
+        reply.send = true;
+        if (rule->cmdType) cmdType = *rule->cmdType;
+        if (rule->cmd) cmd = *rule->cmd;
+    } else if (responder) {
+        if (!responder(req, reply) || !reply.send) return;
+    } else {
+        return;
+    }
+    sendReply(req.module, cmdType, cmd, reply.payload.data(), reply.payload.size());
+}
+
+}  // namespace tr104sim

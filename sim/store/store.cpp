@@ -1,0 +1,24 @@
+// The store's dispatch, and the list of command families it answers.
+#include "tr104sim/store.hpp"
+
+namespace tr104sim {
+
+Store::Store(Protocol protocol) : protocol_(protocol) {}
+
+void Store::on(std::uint32_t cmd, Handler handler) { handlers_[cmd] = std::move(handler); }
+
+bool Store::handle(const Request& request, Reply& reply) {
+    const auto it = handlers_.find(request.cmd);
+    if (it == handlers_.end()) return false;
+    return it->second(request, reply);
+}
+
+Responder Store::responder() {
+    return [this](const Request& request, Reply& reply) { return handle(request, reply); };
+}
+
+void installAll(Store& store) {
+    installProtocol(store);
+}
+
+}  // namespace tr104sim

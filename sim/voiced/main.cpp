@@ -1,0 +1,68 @@
+// tr104-voiced: the simulated voice process as a foreground daemon. It answers
+// the library's requests from an in-memory store until SIGINT or SIGTERM, then
+// removes the IPC objects it created itself (and only those).
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/ipc.h>
+#include <sys/msg.h>
+#include <unistd.h>
+
+#include "tr104sim/store.hpp"
+
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+
+void onSignal(int) { gStop = 1; }
+
+int usage() {
+    std::fprintf(stderr, "usage: tr104-voiced [--protocol sip|h248]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tr104sim::Protocol protocol = tr104sim::Protocol::Sip;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--protocol" && i + 1 < argc) {
+            const std::string p = argv[++i];
+            if (p == "sip" || p == "SIP") {
+                protocol = tr104sim::Protocol::Sip;
+            } else if (p == "h248" || p == "H.248" || p == "H248") {
+                protocol = tr104sim::Protocol::H248;
+            } else {
+                return usage();
+            }
+        } else {
+            return usage();
+        }
+    }
+
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+
+    tr104sim::Store store(protocol);
+    tr104sim::installAll(store);
+    tr104sim::Simulator sim;
+    sim.setResponder(store.responder());
+    if (!sim.start()) {
+        std::fprintf(stderr, "tr104-voiced: cannot open the request queue\n");
+        return 1;
+    }
+    std::printf("tr104-voiced: answering as %s\n", protocol == tr104sim::Protocol::Sip ? "SIP" : "H.248");
+    std::fflush(stdout);
+    while (!gStop) usleep(100000);
+
+    sim.stop();
+    for (int id : sim.createdQueues()) msgctl(id, IPC_RMID, nullptr);
+    if (sim.createdRequestQueue()) msgctl(sim.requestQueueId(), IPC_RMID, nullptr);
+    std::printf("tr104-voiced: stopped\n");
+    return 0;
+}

@@ -1,0 +1,301 @@
+// The request exchange: lock, drain, send, poll budget, failure marker.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/ipc.h>
+#include <sys/msg.h>
+#include <sys/sem.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "support/capture.hpp"
+#include "support/sim_fixture.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using tr104sim::Rule;
+using Clock = std::chrono::steady_clock;
+
+class Exchange : public tr104test::SimFixture {
+protected:
+    IoSemMsgPara context(unsigned cmd) {
+        IoSemMsgPara ctx;
+        tr104MsgConstruct(&ctx);
+        ctx.cmd = cmd;
+        return ctx;
+    }
+};
+
+int lockValue() { return semctl(gTr104RcvMsgQueueSemId, 0, GETVAL); }
+
+TEST_F(Exchange, WaitingRequestCarriesFrameAndReturnsReply) {
+    openClient(1);
+    const std::uint32_t answer[2] = {0x11223344u, 7u};
+    sim.setRule(0x4070, Rule::reply(answer, sizeof answer));
+    IoSemMsgPara ctx = context(0x4070);
+    const std::uint32_t req = 0xCAFEu;
+    std::memcpy(ctx.aRequest, &req, sizeof req);
+    EXPECT_EQ(msgSndAndRcvSem(&ctx, 0), 4100);
+    EXPECT_EQ(ctx.cmd_type, 1u);
+    EXPECT_EQ(ctx.cmd, 0x4070u);
+    std::uint32_t got[2];
+    std::memcpy(got, ctx.aReply, sizeof got);
+    EXPECT_EQ(got[0], 0x11223344u);
+    EXPECT_EQ(got[1], 7u);
+    const auto reqs = sim.requests();
+    ASSERT_EQ(reqs.size(), 1u);
+    EXPECT_EQ(reqs[0].module, 7u);
+    EXPECT_EQ(reqs[0].cmd, 0x4070u);
+    EXPECT_EQ(reqs[0].record<std::uint32_t>(), 0xCAFEu);
+    EXPECT_EQ(lockValue(), 1);
+}
+
+TEST_F(Exchange, SendOnlyReturnsAtOnceAndReadsNothing) {
+    openClient(1);
+    // A reply put on the queue after the send stays there: nothing is read after the send.
+    sim.setRule(0x40d6, Rule::reply("x", 1));
+    IoSemMsgPara ctx = context(0x40d6);
+    EXPECT_EQ(msgSndAndRcvSem(&ctx, 1), 0);
+    ASSERT_TRUE(sim.waitForRequests(1, 2s));
+    std::this_thread::sleep_for(50ms);
+    msqid_ds ds{};
+    ASSERT_EQ(msgctl(gTr104RcvOutMsgQueueId, IPC_STAT, &ds), 0);
+    EXPECT_EQ(ds.msg_qnum, 1u);
+    EXPECT_EQ(ctx.cmd_type, 7u);
+}
+
+TEST_F(Exchange, StaleRepliesAreDrainedBeforeEveryRequest) {
+    for (unsigned ifNeedResponse : {0u, 1u}) {
+        SCOPED_TRACE(ifNeedResponse);
+        openClient(1);
+        const std::uint32_t stale = 0xDEAD;
+        ASSERT_TRUE(sim.sendReply(7, 1, 0x4071, &stale, sizeof stale));
+        ASSERT_TRUE(sim.sendReply(7, 1, 0x4071, &stale, sizeof stale));
+        const std::uint32_t fresh = 0xBEEF;
+        sim.setRule(0x4071, ifNeedResponse == 0 ? Rule::reply(&fresh, sizeof fresh) : Rule::silence());
+        IoSemMsgPara ctx = context(0x4071);
+        ASSERT_NE(msgSndAndRcvSem(&ctx, ifNeedResponse), -1);
+        if (ifNeedResponse == 0) {
+            std::uint32_t got;
+            std::memcpy(&got, ctx.aReply, sizeof got);
+            EXPECT_EQ(got, fresh);
+        }
+        msqid_ds ds{};
+        ASSERT_EQ(msgctl(gTr104RcvOutMsgQueueId, IPC_STAT, &ds), 0);
+        EXPECT_EQ(ds.msg_qnum, 0u);
+    }
+}
+
+struct SilenceCase {
+    unsigned moduleName;
+    int polls;
+    std::chrono::milliseconds atLeast;
+};
+
+class SilentVoiceProcess : public tr104test::SimFixture, public ::testing::WithParamInterface<SilenceCase> {};
+
+TEST_P(SilentVoiceProcess, FailsAfterItsPollBudgetAndFreesTheLock) {
+    const SilenceCase c = GetParam();
+    openClient(c.moduleName);
+    IoSemMsgPara ctx;
+    tr104MsgConstruct(&ctx);
+    ctx.cmd = 0x4072;
+    tr104test::StdoutCapture cap;
+    const auto start = Clock::now();
+    EXPECT_EQ(msgSndAndRcvSem(&ctx, 0), -1);
+    const auto took = Clock::now() - start;
+    const std::string out = cap.stop();
+    const std::string expected = "cmd_type(" + std::to_string(gCurrentModule) + ") cmd(" + std::to_string(0x4072) +
+                                 ") nReturnValue=-1, time=" + std::to_string(c.polls) + "\n";
+    EXPECT_EQ(out.rfind("\n[msgSndAndRcvSem,", 0), 0u) << out;
+    EXPECT_NE(out.find(expected), std::string::npos) << out;
+    EXPECT_GE(took, c.atLeast);
+    // The context shows the request's own frame and an empty reply payload.
+    EXPECT_EQ(ctx.cmd_type, gCurrentModule);
+    EXPECT_EQ(ctx.cmd, 0x4072u);
+    for (unsigned char b : ctx.aReply) ASSERT_EQ(b, 0);
+    EXPECT_EQ(semctl(gTr104RcvMsgQueueSemId, 0, GETVAL), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Budgets, SilentVoiceProcess,
+                         ::testing::Values(SilenceCase{1, 252, 1000ms},  // module 7
+                                           SilenceCase{3, 252, 1000ms},  // module 10
+                                           SilenceCase{2, 52, 200ms},    // module 9
+                                           SilenceCase{5, 52, 200ms}));  // module 13
+
+TEST_F(Exchange, FailureMarkerIsThirteenFFBytesAndAZero) {
+    openClient(1);
+    struct Case {
+        int ffBytes;
+        int result;
+    };
+    for (const Case c : {Case{12, 4100}, Case{13, -1}, Case{14, 4100}}) {
+        SCOPED_TRACE(c.ffBytes);
+        std::uint8_t rec[32] = {};
+        std::memset(rec, 0xFF, static_cast<size_t>(c.ffBytes));
+        rec[c.ffBytes + 1] = 0x55;  // bytes after the zero are not looked at
+        sim.setRule(0x4073, Rule::reply(rec, sizeof rec));
+        IoSemMsgPara ctx = context(0x4073);
+        tr104test::StdoutCapture cap;
+        EXPECT_EQ(msgSndAndRcvSem(&ctx, 0), c.result);
+        EXPECT_EQ(cap.stop(), "");  // the marker fails silently
+    }
+}
+
+TEST_F(Exchange, BadArguments) {
+    openClient(1);
+    {
+        tr104test::StdoutCapture cap;
+        EXPECT_EQ(msgSndAndRcvSem(nullptr, 0), -1);
+        EXPECT_EQ(cap.stop(), "\n msgSndAndRcvSem - pIoSemMsgPara is null\n");
+    }
+    {
+        IoSemMsgPara ctx = context(1);
+        tr104test::StdoutCapture cap;
+        EXPECT_EQ(msgSndAndRcvSem(&ctx, 2), -1);
+        EXPECT_EQ(cap.stop(), "\n msgSndAndRcvSem - ifNeedResponse [2] is error\n");
+    }
+    EXPECT_EQ(sim.requestCount(), 0u);
+}
+
+TEST_F(Exchange, ClientWithoutReplyQueueFailsAtTheDrain) {
+    openClient(6);
+    for (unsigned ifNeedResponse : {0u, 1u}) {
+        IoSemMsgPara ctx = context(0x40d6);
+        tr104test::StdoutCapture cap;
+        EXPECT_EQ(msgSndAndRcvSem(&ctx, ifNeedResponse), -1);
+        EXPECT_EQ(cap.stop(), "\rget message queue configuration failed.\n\n msgSndAndRcvSem - clearMsgQueue fail\n");
+    }
+    EXPECT_EQ(lockValue(), 1);
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(sim.requestCount(), 0u);
+}
+
+// A second lock holder in another process: the exchange gives up after the lock wait.
+void holdLockInChild(pid_t* child, int* ready) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    *child = fork();
+    ASSERT_GE(*child, 0);
+    if (*child == 0) {
+        sembuf take{0, -1, SEM_UNDO};
+        if (semop(gTr104RcvMsgQueueSemId, &take, 1) != 0) _exit(1);
+        (void)!write(fds[1], "x", 1);
+        pause();
+        _exit(0);
+    }
+    close(fds[1]);
+    *ready = fds[0];
+    char c;
+    ASSERT_EQ(read(fds[0], &c, 1), 1);
+}
+
+TEST_F(Exchange, LockHeldElsewhereForFiveSecondsFailsWithDecrSem) {
+    openClient(1);
+    pid_t child;
+    int ready;
+    holdLockInChild(&child, &ready);
+    IoSemMsgPara ctx = context(0x4070);
+    tr104test::StdoutCapture cap;
+    const auto start = Clock::now();
+    EXPECT_EQ(msgSndAndRcvSem(&ctx, 0), -1);
+    const auto took = Clock::now() - start;
+    const std::string out = cap.stop();
+    EXPECT_GE(took, 4900ms);
+    EXPECT_EQ(out.rfind("\r\n semtimedop wait for 5s.\r\n perror:\n: ", 0), 0u) << out;
+    EXPECT_NE(out.find("\n msgSndAndRcvSem - decrSem fail\n"), std::string::npos);
+    EXPECT_EQ(sim.requestCount(), 0u);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready);
+}
+
+TEST_F(Exchange, LockHolderKilledGivesTheLockBack) {
+    openClient(1);
+    pid_t child;
+    int ready;
+    holdLockInChild(&child, &ready);
+    EXPECT_EQ(lockValue(), 0);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready);
+    EXPECT_EQ(lockValue(), 1);
+    const std::uint32_t v = 3;
+    sim.setRule(0x4070, Rule::reply(&v, sizeof v));
+    IoSemMsgPara ctx = context(0x4070);
+    EXPECT_EQ(msgSndAndRcvSem(&ctx, 0), 4100);
+}
+
+TEST_F(Exchange, ConcurrentThreadsAreSerialised) {
+    openClient(1);
+    const std::uint32_t v = 1;
+    Rule slow = Rule::reply(&v, sizeof v);
+    slow.delay = 20ms;
+    sim.setRule(0x4074, slow);
+    std::vector<std::thread> threads;
+    std::atomic<int> good{0};
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&] {
+            IoSemMsgPara ctx;
+            tr104MsgConstruct(&ctx);
+            ctx.cmd = 0x4074;
+            if (msgSndAndRcvSem(&ctx, 0) == 4100 && ctx.cmd == 0x4074 && ctx.cmd_type == 1) ++good;
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(good, 4);
+    const auto reqs = sim.requests();
+    ASSERT_EQ(reqs.size(), 4u);
+    // One request in flight at a time: each arrives after the previous one was answered.
+    for (size_t i = 1; i < reqs.size(); ++i) EXPECT_GE(reqs[i].at - reqs[i - 1].at, 19ms);
+}
+
+TEST_F(Exchange, SaveSendsCommand99WithoutWaiting) {
+    openClient(1);
+    tr104test::StdoutCapture cap;
+    EXPECT_EQ(Tr104VoiceCfgSave(), 0);
+    EXPECT_EQ(cap.stop(), "\n=====Tr104VoiceCfgSave()=====\n");
+    ASSERT_TRUE(sim.waitForRequests(1, 2s));
+    const auto req = sim.requests().at(0);
+    EXPECT_EQ(req.cmd, 99u);
+    for (auto b : req.payload) ASSERT_EQ(b, 0);
+}
+
+TEST_F(Exchange, SaveFailureIsReported) {
+    openClient(6);  // no reply queue: the exchange cannot run
+    gTr104CfgDebug = 1;
+    tr104test::StdoutCapture cap;
+    EXPECT_EQ(Tr104VoiceCfgSave(), -1);
+    EXPECT_NE(cap.stop().find("] SAVE_VOICE_CFG msg snd failed.\n"), std::string::npos);
+}
+
+TEST_F(Exchange, SendTr104MsgCopiesTheBufferAndRefusesOversizedLengths) {
+    openClient(1);
+    std::uint8_t rec[76];
+    for (size_t i = 0; i < sizeof rec; ++i) rec[i] = static_cast<std::uint8_t>(i + 1);
+    EXPECT_EQ(sendtr104Msg(0x4017, rec, sizeof rec), 0);
+    ASSERT_TRUE(sim.waitForRequests(1, 2s));
+    const auto req = sim.requests().at(0);
+    EXPECT_EQ(req.cmd, 0x4017u);
+    EXPECT_EQ(std::memcmp(req.payload.data(), rec, sizeof rec), 0);
+    EXPECT_EQ(req.payload[sizeof rec], 0);
+
+    std::vector<std::uint8_t> big(4096, 0x41);
+    EXPECT_EQ(sendtr104Msg(0x401a, big.data(), 2049), -1);
+    EXPECT_EQ(sendtr104Msg(0x401a, big.data(), 2048), 0);
+    ASSERT_TRUE(sim.waitForRequests(2, 2s));
+    EXPECT_EQ(sim.requestCount(), 2u);
+}
+
+TEST(DebugPrint, PrefixAndFormat) {
+    gCurrentModule = 9;
+    tr104test::StdoutCapture cap;
+    const int n = Tr104DebugPrint("Tr104Foo", 42, "value[%d] %s\n", 5, "x");
+    const std::string out = cap.stop();
+    EXPECT_EQ(out, "\n[m:9,p:0][Tr104Foo,42] value[5] x\n");
+    EXPECT_EQ(n, static_cast<int>(out.size()));
+}
+
+}  // namespace

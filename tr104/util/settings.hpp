@@ -1,0 +1,16 @@
+// Run-time settings of the library, each with a built-in default and one
+// documented environment override (ignored in set-user-id programs).
+#pragma once
+
+namespace tr104::settings {
+
+// TR104_LOCK_WAIT_MS: how long an exchange waits for the request lock (5000).
+long lockWaitMs() noexcept;
+// TR104_CONFIG_DIR: directory of the protocol and command-line files ("/zqcfg").
+const char* configDir() noexcept;
+// TR104_RESTART_COMMAND: the command that restarts the gateway ("reboot").
+const char* restartCommand() noexcept;
+// TR104_RESTART_DELAY_MS: pause before the restart after a protocol switch (2000).
+long restartDelayMs() noexcept;
+
+}  // namespace tr104::settings
