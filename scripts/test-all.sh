@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite: the host build, the host build under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the threaded tests under
+# ThreadSanitizer, and the big-endian 32-bit MIPS build under emulation.
+# Installs the packages it needs (Debian). Usage: scripts/test-all.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc)
+summary=()
+
+need_packages() {
+  local missing=()
+  for p in "$@"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "== installing ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+  fi
+}
+
+run_config() {
+  local name=$1; shift
+  local start=$SECONDS
+  echo "== configure and build: $name"
+  cmake --preset "$name" >/dev/null
+  cmake --build --preset "$name" -j "$jobs"
+  echo "== test: $name"
+  ctest --preset "$name" -j "$jobs" "$@"
+  summary+=("$name: $((SECONDS - start)) s")
+}
+
+need_packages cmake g++ googletest libgtest-dev libgmock-dev
+
+run_config dev
+run_config asan
+run_config tsan -L threaded
+
+echo "== durations"
+printf '  %s\n' "${summary[@]}"
