@@ -19,6 +19,12 @@ Responder Store::responder() {
 
 void installAll(Store& store) {
     installProtocol(store);
+    installCapabilities(store);
+    installLineState(store);
+    installDspProfiles(store);
+    installCodecs(store);
+    installLineServices(store);
+    installProfileSettings(store);
 }
 
 }  // namespace tr104sim

@@ -9,12 +9,14 @@ foreach(h IN LISTS headers)
   string(REGEX REPLACE "//[^\n]*" " " text "${text}")
   string(REGEX REPLACE "#[^\n]*" " " text "${text}")
   string(REPLACE "\n" " " text "${text}")
+  # Each match ends with ";", which is also CMake's list separator: the items of decls
+  # are the declarations without it (and empty items in between).
   string(REGEX MATCHALL "TR104_API[^;]*;" decls "${text}")
   foreach(d IN LISTS decls)
-    # A function: the identifier before the first "(".  A variable: the last identifier before "[" or ";".
+    # A function: the identifier before the first "(".  A variable: the last identifier, before any "[".
     if(d MATCHES "^TR104_API[^(]*[ *]([A-Za-z_][A-Za-z0-9_]*)[ ]*\\(")
       list(APPEND declared ${CMAKE_MATCH_1})
-    elseif(d MATCHES "([A-Za-z_][A-Za-z0-9_]*)[ ]*(\\[[A-Za-z0-9_ ]*\\])?[ ]*;$")
+    elseif(d MATCHES "^TR104_API.*[ *]([A-Za-z_][A-Za-z0-9_]*)[ ]*(\\[[A-Za-z0-9_ ]*\\])?[ ]*$")
       list(APPEND declared ${CMAKE_MATCH_1})
     endif()
   endforeach()

@@ -121,7 +121,9 @@ extern "C" TR104_API int msgSndAndRcvSem(IoSemMsgPara* pIoSemMsgPara, unsigned i
         if (polls % 5 == 0) usleep(20000);
         if (polls > budget) break;
     }
-    ctx.cmd_type = static_cast<unsigned>(frame.cmd_type);
+    // Without a reply the context keeps the request's type: a failed msgrcv need not leave the
+    // buffer alone (qemu's user-mode emulation overwrites the message type).
+    if (received >= 0) ctx.cmd_type = static_cast<unsigned>(frame.cmd_type);
     ctx.cmd = frame.cmd;
     std::memcpy(ctx.aReply, frame.aReply, sizeof ctx.aReply);
     lock.release();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "tr104/params/line_sip/records.hpp"
 #include "tr104sim/simulator.hpp"
 
 namespace tr104sim {
@@ -27,13 +28,24 @@ public:
     // A responder for Simulator::setResponder that forwards to this store.
     Responder responder();
 
+    // State that several command families answer from: the SIP line records and the H.248 port
+    // status record, indexed by line number (1 and 2; element 0 unused).
+    SipLineRecord sipLine[3]{};
+    tr104::H248PortStatusRecord h248Port[3]{};
+
 private:
     Protocol protocol_;
     std::map<std::uint32_t, Handler> handlers_;
 };
 
-// Family installers; each keeps its state inside its handlers.
+// Family installers; each keeps its own state inside its handlers.
 void installProtocol(Store& store);
+void installCapabilities(Store& store);
+void installLineState(Store& store);
+void installDspProfiles(Store& store);
+void installCodecs(Store& store);
+void installLineServices(Store& store);
+void installProfileSettings(Store& store);
 
 // Everything the daemon and the round-trip tests use.
 void installAll(Store& store);
