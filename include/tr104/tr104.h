@@ -16,10 +16,15 @@
 #include "tr104/export.h"
 #include "tr104/ipc.h"
 #include "tr104/dispatch.h"
+#include "tr104/protocol.h"
 #include "tr104/core.h"
 #include "tr104/util.h"
 #include "tr104/capabilities.h"
 #include "tr104/line.h"
 #include "tr104/profile.h"
+#include "tr104/line_services.h"
+#include "tr104/profile_settings.h"
+#include "tr104/servers.h"
+#include "tr104/credentials.h"
 
 #endif
