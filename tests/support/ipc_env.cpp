@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <ftw.h>
 #include <sched.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -23,6 +24,14 @@ bool writeFile(const char* path, const std::string& text) {
     const bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     close(fd);
     return ok;
+}
+
+int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return remove(path); }
+
+// Runs at exit of the test process (in the process that made the directory only).
+pid_t gOwner = 0;
+void removeConfigDir() {
+    if (getpid() == gOwner && !gDir.empty()) nftw(gDir.c_str(), removeEntry, 8, FTW_DEPTH | FTW_PHYS);
 }
 
 }  // namespace
@@ -47,6 +56,8 @@ void installSafeSeams() {
         std::abort();
     }
     gDir = dir;
+    gOwner = getpid();
+    std::atexit(removeConfigDir);
     gRecord = gDir + "/restart.log";
     const std::string script = gDir + "/fake-restart";
     {

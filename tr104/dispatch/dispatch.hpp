@@ -17,7 +17,8 @@ inline constexpr int kBadArgument = -2;
 inline constexpr std::uint32_t kProtocolH248 = TR104_PROTOCOL_H248;
 inline constexpr std::uint32_t kProtocolSip = TR104_PROTOCOL_SIP;
 
-inline std::uint32_t activeProtocol() noexcept { return gTr104CurrProtocolType; }
+// Written by the inbound thread on a protocol notification; read once per call.
+inline std::uint32_t activeProtocol() noexcept { return __atomic_load_n(&gTr104CurrProtocolType, __ATOMIC_RELAXED); }
 
 // Both implementations.
 template <auto Sip, auto H248, class... Args>

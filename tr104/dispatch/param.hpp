@@ -68,7 +68,7 @@ inline void say(const char* fn, const char* text) noexcept {
 // A debug line from a row's format with its values; nothing when the row has no format.
 template <class... A>
 inline void sayf(const char* fn, const char* format, A... values) noexcept {
-    if (format != nullptr && gTr104CfgDebug != 0) Tr104DebugPrint(fn, __LINE__, format, values...);
+    if (format != nullptr && tr104::debugOn()) Tr104DebugPrint(fn, __LINE__, format, values...);
 }
 
 // --------------------------------------------------------------- records

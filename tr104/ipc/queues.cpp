@@ -103,6 +103,19 @@ bool openLockIfNeeded() {
     return true;
 }
 
+}  // namespace
+
+namespace tr104::ipc {
+// Opens a queue by key and checks it like the openers do; -1 when it cannot be opened or is not trusted.
+int openTrustedQueue(key_t key) noexcept {
+    const int q = msgget(key, IPC_CREAT | kQueuePerms);
+    if (q < 0 || !queueTrusted(q, key)) return -1;
+    return q;
+}
+}  // namespace tr104::ipc
+
+namespace {
+
 constexpr const char* kReplyQueueFail = "msgget tr104 receive msg queue failed, errno = %d\n";
 
 }  // namespace

@@ -5,9 +5,14 @@
 
 #include "tr104/tr104.h"
 
+namespace tr104 {
+// Whether debug lines are printed; the voice process switches it from the inbound thread.
+inline bool debugOn() noexcept { return __atomic_load_n(&gTr104CfgDebug, __ATOMIC_RELAXED) != 0; }
+}  // namespace tr104
+
 #define TR104_DEBUG(fn, ...)                                   \
     do {                                                       \
-        if (gTr104CfgDebug != 0) Tr104DebugPrint((fn), __LINE__, __VA_ARGS__); \
+        if (::tr104::debugOn()) Tr104DebugPrint((fn), __LINE__, __VA_ARGS__); \
     } while (0)
 
 // A fixed text of a table row, printed as it stands.
