@@ -1,8 +1,145 @@
-// Commands of this family are not answered yet.
+// Line state and identity of the simulated gateway: line enable, register and
+// unregister, display name and the port status blocks. SIP answers from the
+// shared line records, H.248 from the shared port status records and its own
+// enable state. The bound profile (index and name) is whatever the profile
+// family left in the shared records.
+#include <cstring>
+#include <memory>
+
 #include "tr104sim/store.hpp"
 
 namespace tr104sim {
 
-void installLineState(Store&) {}
+namespace {
+
+using tr104::H248LineEnableRecord;
+using tr104::H248LineRegisterRecord;
+using tr104::H248PortStatusRecord;
+
+// The port state codes this simulation uses (the voice process has its own numbering): 1 while the
+// line is registered, 0 while it is not.
+constexpr std::uint32_t kStateRegistered = 1;
+constexpr std::uint32_t kStateUnregistered = 0;
+
+template <std::size_t N>
+void putText(char (&field)[N], const char* text) {
+    std::memset(field, 0, N);
+    std::strncpy(field, text, N - 1);
+}
+
+// The line number of a request; 0 when it is not 1 or 2 (the request is then not answered).
+std::uint32_t lineOf(std::uint32_t line) { return line == 1 || line == 2 ? line : 0; }
+
+struct H248State {
+    std::uint32_t enable[3] = {0, 1, 1};
+    std::uint32_t echoCancelInUse[3] = {0, 1, 1};
+};
+
+void startSip(Store& store) {
+    for (std::uint32_t line = 1; line <= 2; ++line) {
+        SipLineRecord& r = store.sipLine[line];
+        r.nPort = line;
+        r.nLineEnable = 1;
+        putText(r.aDisplayName, "");
+        r.nPortState = line == 1 ? kStateRegistered : kStateUnregistered;
+        putText(r.aRegStatus, line == 1 ? "reg-ok" : "N/A");
+        putText(r.aHookStatus, "onhook");
+        putText(r.aCallStatus, "Idle");
+    }
+}
+
+void startH248(Store& store) {
+    for (std::uint32_t line = 1; line <= 2; ++line) {
+        H248PortStatusRecord& r = store.h248Port[line];
+        r.cPort = static_cast<std::int8_t>(line);
+        r.cSessionType = 0;
+        putText(r.aLineStatus, line == 1 ? "IDLE" : "INACTIVE");
+        r.aServiceState[line] = line == 1 ? 1 : 0;
+        r.aPortStatus[line] = line == 1 ? 1 : 0;
+        putText(r.aHookStatus, "onhook");
+    }
+}
+
+void installSip(Store& store) {
+    // The gets answer the line's whole record.
+    for (std::uint32_t cmd : {0x40d5u, 0x40d3u, 0x40d4u}) {
+        store.on(cmd, [&store](const Request& req, Reply& reply) {
+            const std::uint32_t line = lineOf(req.record<SipLineRecord>().nPort);
+            if (line == 0) return false;
+            reply.set(store.sipLine[line]);
+            return true;
+        });
+    }
+    store.on(0x40d6, [&store](const Request& req, Reply&) {
+        const SipLineRecord r = req.record<SipLineRecord>();
+        const std::uint32_t line = lineOf(r.nPort);
+        if (line == 0) return false;
+        store.sipLine[line].nLineEnable = r.nLineEnable;
+        return true;
+    });
+    store.on(0x40d2, [&store](const Request& req, Reply&) {
+        const SipLineRecord r = req.record<SipLineRecord>();
+        const std::uint32_t line = lineOf(r.nPort);
+        if (line == 0) return false;
+        char name[sizeof r.aDisplayName + 1] = {};
+        std::memcpy(name, r.aDisplayName, sizeof r.aDisplayName);
+        putText(store.sipLine[line].aDisplayName, name);
+        return true;
+    });
+    for (const bool doRegister : {true, false}) {
+        store.on(doRegister ? 0x4025 : 0x4026, [&store, doRegister](const Request& req, Reply&) {
+            const std::uint32_t line = lineOf(req.record<SipLineRecord>().nPort);
+            if (line == 0) return false;
+            SipLineRecord& r = store.sipLine[line];
+            r.nPortState = doRegister ? kStateRegistered : kStateUnregistered;
+            putText(r.aRegStatus, doRegister ? "reg-ok" : "unreg-ok");
+            return true;
+        });
+    }
+}
+
+void installH248(Store& store) {
+    auto state = std::make_shared<H248State>();
+    store.on(0x3066, [state](const Request& req, Reply& reply) {
+        H248LineEnableRecord r = req.record<H248LineEnableRecord>();
+        const std::uint32_t line = lineOf(r.nLine);
+        if (line == 0) return false;
+        r.nLineEnable = state->enable[line];
+        r.nEchoCancelInUse = state->echoCancelInUse[line];
+        reply.set(r);
+        return true;
+    });
+    store.on(0x3067, [state](const Request& req, Reply&) {
+        const H248LineEnableRecord r = req.record<H248LineEnableRecord>();
+        const std::uint32_t line = lineOf(r.nLine);
+        if (line == 0) return false;
+        state->enable[line] = r.nLineEnable;
+        return true;
+    });
+    for (const bool doRegister : {true, false}) {
+        store.on(doRegister ? 0x3051 : 0x3052, [&store, doRegister](const Request& req, Reply&) {
+            const H248LineRegisterRecord r = req.record<H248LineRegisterRecord>();
+            const std::uint32_t line = lineOf(r.aLine[0]);
+            if (line == 0 || r.aLine[1] != line) return false;
+            putText(store.h248Port[line].aLineStatus, doRegister ? "IDLE" : "INACTIVE");
+            return true;
+        });
+    }
+    store.on(0x300b, [&store](const Request& req, Reply& reply) {
+        const std::uint32_t line = lineOf(static_cast<std::uint32_t>(req.record<H248PortStatusRecord>().cPort));
+        if (line == 0) return false;
+        reply.set(store.h248Port[line]);
+        return true;
+    });
+}
+
+}  // namespace
+
+void installLineState(Store& store) {
+    startSip(store);
+    startH248(store);
+    installSip(store);
+    installH248(store);
+}
 
 }  // namespace tr104sim

@@ -25,6 +25,8 @@ void installAll(Store& store) {
     installCodecs(store);
     installLineServices(store);
     installProfileSettings(store);
+    installServers(store);
+    installCredentials(store);
 }
 
 }  // namespace tr104sim

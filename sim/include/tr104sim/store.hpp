@@ -46,6 +46,8 @@ void installDspProfiles(Store& store);
 void installCodecs(Store& store);
 void installLineServices(Store& store);
 void installProfileSettings(Store& store);
+void installServers(Store& store);
+void installCredentials(Store& store);
 
 // Everything the daemon and the round-trip tests use.
 void installAll(Store& store);

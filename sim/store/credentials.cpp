@@ -1,0 +1,8 @@
+// Commands of this family are not answered yet.
+#include "tr104sim/store.hpp"
+
+namespace tr104sim {
+
+void installCredentials(Store&) {}
+
+}  // namespace tr104sim
