@@ -38,5 +38,9 @@ run_config dev
 run_config asan
 run_config tsan -L threaded
 
+# The gateway's target: cross compiler, and qemu-mips to run the tests (docs/mips.md).
+need_packages g++-mips-linux-gnu qemu-user
+run_config mips
+
 echo "== durations"
 printf '  %s\n' "${summary[@]}"
