@@ -21,6 +21,13 @@ need_packages() {
   fi
 }
 
+passed=0
+failed=0
+status=0
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
+# Builds one configuration and runs its tests; a failing configuration does not stop the others.
 run_config() {
   local name=$1; shift
   local start=$SECONDS
@@ -28,11 +35,21 @@ run_config() {
   cmake --preset "$name" >/dev/null
   cmake --build --preset "$name" -j "$jobs"
   echo "== test: $name"
-  ctest --preset "$name" -j "$jobs" "$@"
+  ctest --preset "$name" -j "$jobs" "$@" 2>&1 | tee "$log" || status=1
+  local line total bad
+  line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+  if [ -z "$line" ]; then
+    status=1
+  else
+    bad=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
+    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+  fi
   summary+=("$name: $((SECONDS - start)) s")
 }
 
-need_packages cmake g++ googletest libgtest-dev libgmock-dev
+need_packages cmake g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
 
 run_config dev
 run_config asan
@@ -44,3 +61,5 @@ run_config mips
 
 echo "== durations"
 printf '  %s\n' "${summary[@]}"
+echo "all configurations: $passed passed, $failed failed"
+exit $status
