@@ -39,6 +39,10 @@ bool eventually(Cond cond) {
     return cond();
 }
 
+// The inbound thread writes these words; the test reads them as the library does.
+unsigned debugSwitch() { return __atomic_load_n(&gTr104CfgDebug, __ATOMIC_RELAXED); }
+unsigned protocolNow() { return __atomic_load_n(&gTr104CurrProtocolType, __ATOMIC_RELAXED); }
+
 std::atomic<int> gRefreshCalls{0};
 std::atomic<unsigned*> gRefreshArg{nullptr};
 std::atomic<int> gLoadCalls{0};
@@ -64,7 +68,7 @@ protected:
     bool drained() {
         return eventually([] {
             msqid_ds ds{};
-            return msgctl(gTr104RcvInMsgQueueId, IPC_STAT, &ds) == 0 && ds.msg_qnum == 0;
+            return msgctl(__atomic_load_n(&gTr104RcvInMsgQueueId, __ATOMIC_RELAXED), IPC_STAT, &ds) == 0 && ds.msg_qnum == 0;
         });
     }
 };
@@ -96,7 +100,7 @@ TEST_F(Inbound, ModuleFiveHasAQueueButNoListener) {
     EXPECT_GE(msgget(167, 0), 0);
     ASSERT_TRUE(notify(12, 1));
     std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(gTr104CfgDebug, 0u);
+    EXPECT_EQ(debugSwitch(), 0u);
     msqid_ds ds{};
     ASSERT_EQ(msgctl(gTr104RcvInMsgQueueId, IPC_STAT, &ds), 0);
     EXPECT_EQ(ds.msg_qnum, 1u);
@@ -110,29 +114,29 @@ TEST_F(Inbound, ProtocolNotificationWithAndWithoutRefresh) {
     ASSERT_TRUE(notify(3, 0, 2));
     ASSERT_TRUE(drained());
     EXPECT_TRUE(eventually([] { return gLoadCalls == 1; }));
-    EXPECT_EQ(gTr104CurrProtocolType, 2u);
+    EXPECT_EQ(protocolNow(), 2u);
     EXPECT_EQ(gRefreshCalls, 0);
 
     ASSERT_TRUE(notify(3, 1, 4));
     EXPECT_TRUE(eventually([] { return gLoadCalls == 2; }));
-    EXPECT_EQ(gTr104CurrProtocolType, 4u);
+    EXPECT_EQ(protocolNow(), 4u);
     EXPECT_EQ(gRefreshCalls, 1);
     EXPECT_EQ(gRefreshArg.load(), &gTr104CurrProtocolType);
 
     ASSERT_TRUE(notify(3, 0, 7));  // neither protocol: none known
     EXPECT_TRUE(eventually([] { return gLoadCalls == 3; }));
-    EXPECT_EQ(gTr104CurrProtocolType, 0u);
+    EXPECT_EQ(protocolNow(), 0u);
 }
 
 TEST_F(Inbound, DebugLevelAndIgnoredAndUnknownCodes) {
     ASSERT_EQ(Tr104VoiceCfgInit(1), 0);
     tr104test::StdoutCapture cap;
-    bool ok = notify(12, 1) && eventually([] { return gTr104CfgDebug == 1; });
+    bool ok = notify(12, 1) && eventually([] { return debugSwitch() == 1; });
     ok = ok && notify(37, 0) && notify(38, 0);
     ok = ok && notify(12, 0, 0, 2);  // cmd_type 2: printed, not dispatched
     ok = ok && notify(12, 0, 0, 3);  // cmd_type 3: nothing to do
-    const bool stillOn = drained() && gTr104CfgDebug == 1;
-    ok = ok && notify(12, 2) && eventually([] { return gTr104CfgDebug == 0; });  // any value but 1: off
+    const bool stillOn = drained() && debugSwitch() == 1;
+    ok = ok && notify(12, 2) && eventually([] { return debugSwitch() == 0; });  // any value but 1: off
     ok = ok && drained();
     std::this_thread::sleep_for(20ms);
     const std::string out = cap.stop();
@@ -144,19 +148,19 @@ TEST_F(Inbound, DebugLevelAndIgnoredAndUnknownCodes) {
 TEST_F(Inbound, ShortMessageCarriesNoBytesOfThePreviousOne) {
     ASSERT_EQ(Tr104VoiceCfgInit(1), 0);
     ASSERT_TRUE(notify(12, 1));
-    ASSERT_TRUE(eventually([] { return gTr104CfgDebug == 1; }));
+    ASSERT_TRUE(eventually([] { return debugSwitch() == 1; }));
     // A frame that carries only its cmd: its record reads as zeros, so debugging goes off.
     struct {
         long type;
         std::uint32_t cmd;
     } shortFrame{1, 12};
     ASSERT_EQ(msgsnd(gTr104RcvInMsgQueueId, &shortFrame, sizeof shortFrame.cmd, 0), 0);
-    EXPECT_TRUE(eventually([] { return gTr104CfgDebug == 0; }));
+    EXPECT_TRUE(eventually([] { return debugSwitch() == 0; }));
 }
 
 TEST_F(Inbound, RemovedQueueIsReopened) {
     ASSERT_EQ(Tr104VoiceCfgInit(1), 0);
-    const int old = gTr104RcvInMsgQueueId;
+    const int old = __atomic_load_n(&gTr104RcvInMsgQueueId, __ATOMIC_RELAXED);
     tr104test::StdoutCapture cap;
     ASSERT_EQ(msgctl(old, IPC_RMID, nullptr), 0);
     ASSERT_TRUE(eventually([&] { return msgget(37, 0) >= 0; }));
@@ -167,7 +171,7 @@ TEST_F(Inbound, RemovedQueueIsReopened) {
     frame.cmd = 12;
     std::memcpy(frame.aReply, rec, sizeof rec);
     ASSERT_EQ(msgsnd(fresh, &frame, 4100, 0), 0);
-    EXPECT_TRUE(eventually([] { return gTr104CfgDebug == 1; }));
+    EXPECT_TRUE(eventually([] { return debugSwitch() == 1; }));
     const std::string out = cap.stop();
     EXPECT_EQ(tr104test::countOf(out, "receive in msg failure.\n"), 1) << out;  // no spinning
 }

@@ -58,9 +58,8 @@ constexpr useconds_t kPauseAfterFailure = 100000;
 void reopenInboundQueue() {
     const auto kind = tr104::wire::clientKind(tr104::core::gModuleName);
     if (!kind || kind->inboundKey < 0) return;
-    gTr104RcvInMsgQueueId = -1;
-    const int id = tr104::ipc::openTrustedQueue(kind->inboundKey);
-    if (id >= 0) gTr104RcvInMsgQueueId = id;
+    // Only this thread writes the id after start-up; others may read it.
+    __atomic_store_n(&gTr104RcvInMsgQueueId, tr104::ipc::openTrustedQueue(kind->inboundKey), __ATOMIC_RELAXED);
 }
 
 }  // namespace
@@ -70,7 +69,8 @@ extern "C" TR104_API void* RecvInMsgHandleFunction(void*) noexcept {
     for (;;) {
         // A short message must not carry bytes of the previous one.
         std::memset(&msg, 0, sizeof msg);
-        const ssize_t n = msgrcv(gTr104RcvInMsgQueueId, &msg, tr104::wire::kFrameTextSize, 0, MSG_NOERROR);
+        const int queue = __atomic_load_n(&gTr104RcvInMsgQueueId, __ATOMIC_RELAXED);
+        const ssize_t n = msgrcv(queue, &msg, tr104::wire::kFrameTextSize, 0, MSG_NOERROR);
         if (n < 0) {
             const int err = errno;
             if (err == EINTR) continue;
