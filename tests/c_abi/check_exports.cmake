@@ -35,7 +35,7 @@ foreach(line IN LISTS lines)
     set(kind ${CMAKE_MATCH_1})
     set(name ${CMAKE_MATCH_2})
     # Section markers and the linker's own symbols are not part of the interface.
-    if(NOT kind STREQUAL "A" AND NOT name MATCHES "^(_init|_fini|_edata|_end|__bss_start|_ftext|_fdata|_gp_disp|__dso_handle|_DYNAMIC_LINKING|__RLD_MAP)$")
+    if(NOT kind STREQUAL "A" AND NOT name MATCHES "^__odr_asan" AND NOT name MATCHES "^(_init|_fini|_edata|_end|__bss_start|_ftext|_fdata|_gp_disp|__dso_handle|_DYNAMIC_LINKING|__RLD_MAP)$")
       list(APPEND exported ${name})
     endif()
   endif()

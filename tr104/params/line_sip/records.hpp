@@ -1,6 +1,7 @@
 // The per-port status records that the voice process returns and that several
 // parameter families read: the SIP line record (public, see tr104/line.h) and
-// the H.248 port status record. Layouts are checked at compile time.
+// the H.248 port status record, with the H.248 line enable and register
+// records. Layouts are checked at compile time.
 #pragma once
 
 #include <cstddef>
@@ -62,6 +63,31 @@ static_assert(offsetof(H248PortStatusRecord, aPortStatus) == 196);
 static_assert(offsetof(H248PortStatusRecord, aRtpPort) == 248);
 static_assert(offsetof(H248PortStatusRecord, aHookStatus) == 254);
 
+// The H.248 line enable record (128 bytes): get 0x3066, set 0x3067. The voice
+// process fills the echo canceller word in its reply to the get.
+struct H248LineEnableRecord {
+    std::uint32_t nLine;
+    std::uint8_t aReserved[116];
+    std::uint32_t nLineEnable;       // 1 enabled, 0 disabled
+    std::uint32_t nEchoCancelInUse;  // reply only
+};
+
+static_assert(sizeof(H248LineEnableRecord) == 128);
+static_assert(offsetof(H248LineEnableRecord, nLine) == 0);
+static_assert(offsetof(H248LineEnableRecord, nLineEnable) == 120);
+static_assert(offsetof(H248LineEnableRecord, nEchoCancelInUse) == 124);
+
+// The H.248 register / unregister record (36 bytes): both words carry the line number.
+struct H248LineRegisterRecord {
+    std::uint8_t aReserved1[16];
+    std::uint32_t aLine[2];
+    std::uint8_t aReserved2[12];
+};
+
+static_assert(sizeof(H248LineRegisterRecord) == 36);
+static_assert(offsetof(H248LineRegisterRecord, aLine) == 16);
+static_assert(offsetof(H248LineRegisterRecord, aLine) + sizeof(std::uint32_t) == 20);
+
 inline constexpr std::uint32_t kGetPortStatusSip = 0x40d4;  // GET_PORT_STATUS_ID
 inline constexpr std::uint32_t kGetPortStatusH248 = 0x300b;
 
@@ -73,6 +99,12 @@ namespace tr104::param {
 template <>
 struct RecordLine<H248PortStatusRecord> {
     static void put(H248PortStatusRecord& rec, std::uint32_t line) noexcept { rec.cPort = static_cast<std::int8_t>(line); }
+};
+
+// The H.248 register record carries the line number twice.
+template <>
+struct RecordLine<H248LineRegisterRecord> {
+    static void put(H248LineRegisterRecord& rec, std::uint32_t line) noexcept { rec.aLine[0] = rec.aLine[1] = line; }
 };
 
 }  // namespace tr104::param
