@@ -1,0 +1,130 @@
+// What the codec and DSP profile tests share: a client opened as module name 1
+// (module number 7), port status replies with or without a bound profile, and
+// the requests of a call read back in order.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/capture.hpp"
+#include "support/sim_fixture.hpp"
+#include "tr104/dispatch/param.hpp"
+#include "tr104/params/profile/records.hpp"
+
+namespace profiletest {
+
+using namespace std::chrono_literals;
+using tr104::H248DspProfile;
+using tr104::H248PortStatusRecord;
+using tr104::H248ProfileBind;
+using tr104::SipDspProfile;
+using tr104sim::Request;
+using tr104sim::Rule;
+
+constexpr unsigned kSip = 4;
+constexpr unsigned kH248 = 2;
+constexpr unsigned kModule = 7;  // module number of module name 1
+
+constexpr unsigned kPortStatusSip = 0x40d4;
+constexpr unsigned kGetProfileSip = 0x4018;
+constexpr unsigned kCreateSip = 0x4015;
+constexpr unsigned kSetSip = 0x4017;
+constexpr unsigned kBindSip = 0x4019;
+constexpr unsigned kCreateSetBindSip = 0x401a;
+constexpr unsigned kPortStatusH248 = 0x300b;
+constexpr unsigned kGetProfileH248 = 0x3062;
+constexpr unsigned kCreateH248 = 0x305f;
+constexpr unsigned kSetH248 = 0x3061;
+constexpr unsigned kBindH248 = 0x3063;
+
+using tr104::param::zeroed;
+
+// A text put into a field; a text of N characters fills it without a terminator.
+template <std::size_t N>
+void put(char (&field)[N], const std::string& text) {
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(text.size(), N));
+}
+
+template <std::size_t N>
+std::string textOf(const char (&field)[N]) {
+    const void* end = std::memchr(field, 0, N);
+    return std::string(field, end != nullptr ? static_cast<const char*>(end) : field + N);
+}
+
+template <class Rec>
+bool sameBytes(const Rec& a, const Rec& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Port status with a bound profile (index nonzero) or without one (index 0, no name).
+inline SipLineRecord sipStatus(unsigned line, unsigned index = 0, const std::string& name = "") {
+    auto r = zeroed<SipLineRecord>();
+    r.nPort = line;
+    r.nProfileIndex = index;
+    put(r.aProfileName, name);
+    return r;
+}
+inline H248PortStatusRecord h248Status(unsigned line, unsigned index = 0, const std::string& name = "") {
+    auto r = zeroed<H248PortStatusRecord>();
+    r.cPort = static_cast<std::int8_t>(line);
+    r.nProfileIndex = index;
+    put(r.aProfileName, name);
+    return r;
+}
+
+// The SIP profile record a write of one field sends: the name, the mask bit and the value, all else zero.
+inline SipDspProfile sipProfile(const std::string& name, std::uint32_t mask = 0) {
+    auto p = zeroed<SipDspProfile>();
+    put(p.aProfileName, name);
+    p.nFieldMask = mask;
+    return p;
+}
+inline H248DspProfile h248Profile(const std::string& name, std::uint16_t mask = 0) {
+    auto p = zeroed<H248DspProfile>();
+    put(p.aProfileName, name);
+    p.usFieldMask = mask;
+    return p;
+}
+
+class ProfileTest : public tr104test::SimFixture {
+protected:
+    void SetUp() override {
+        SimFixture::SetUp();
+        openClient(1, kSip);
+    }
+    unsigned* at(unsigned line, unsigned entry = 1) {
+        loc_[2] = line;
+        loc_[3] = entry;
+        return loc_;
+    }
+    // The requests of a call, once n of them have come; each must carry the client's module number
+    // (a waiting get of the same call must not leave the reply's cmd_type in later ones).
+    std::vector<Request> requests(std::size_t n) {
+        EXPECT_TRUE(sim.waitForRequests(n, 2s)) << "only " << sim.requestCount() << " of " << n;
+        std::this_thread::sleep_for(20ms);  // nothing more follows
+        const auto reqs = sim.requests();
+        EXPECT_EQ(reqs.size(), n);
+        for (const Request& r : reqs) EXPECT_EQ(r.module, kModule) << "cmd 0x" << std::hex << r.cmd;
+        return reqs;
+    }
+    static std::vector<unsigned> commands(const std::vector<Request>& reqs) {
+        std::vector<unsigned> cmds;
+        for (const Request& r : reqs) cmds.push_back(r.cmd);
+        return cmds;
+    }
+    void expectNothingSent() {
+        std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(sim.requestCount(), 0u);
+    }
+
+    unsigned loc_[4] = {1, 1, 1, 1};
+};
+
+}  // namespace profiletest
