@@ -1,0 +1,82 @@
+// The client-local settings: their globals, with the values every client
+// process starts from, and the generic get and set of a local word and text.
+#include "tr104/params/profile_settings/local_kind.hpp"
+
+#include <cstring>
+#include <mutex>
+
+extern "C" {
+TR104_API char gProfileEnable[TR104_PROFILE_ENABLE_SIZE] = "Enabled";
+TR104_API unsigned int gProfileReset = 0;
+TR104_API char gProfileName[TR104_PROFILE_NAME_SIZE] = "VoiceProfile1";
+TR104_API unsigned int gVoiceServerType = 1;
+TR104_API char gDigitMapString[TR104_H248_DIGIT_MAP_SIZE] = "";
+TR104_API unsigned int gDigitMapEnableFlag = 0;
+}
+
+namespace tr104::param {
+namespace {
+
+// One lock for all local texts of the process: they are short and seldom written.
+std::mutex gLocalTextLock;
+
+// The longest local text, with its terminating zero.
+constexpr std::size_t kLocalTextMax = 256;
+static_assert(TR104_PROFILE_ENABLE_SIZE <= kLocalTextMax && TR104_PROFILE_NAME_SIZE <= kLocalTextMax &&
+              TR104_H248_DIGIT_MAP_SIZE <= kLocalTextMax);
+
+bool chosen(const LocalText& row, const char* value) noexcept {
+    if (row.choices[0] == nullptr) return true;
+    for (const char* choice : row.choices)
+        if (choice != nullptr && sameText(value, choice)) return true;
+    return false;
+}
+
+}  // namespace
+
+int localWord(const LocalWord& row, const char* fn, u32 nFlag, u32* value) noexcept {
+    if (valueMissing(fn, value, row.arg)) return kBadArgument;
+    tell(fn, row.entry, nFlag, 0, value);
+    if (nFlag == kGet) {
+        *value = __atomic_load_n(row.word, __ATOMIC_RELAXED);
+        return kOk;
+    }
+    if (nFlag != kSet) return badFlag(fn, nFlag);
+    if (*value > row.max) {
+        tell(fn, row.badValue, nFlag, 0, value);
+        return kBadArgument;
+    }
+    __atomic_store_n(row.word, *value, __ATOMIC_RELAXED);
+    return kOk;
+}
+
+int localText(const LocalText& row, const char* fn, u32 nFlag, char* value) noexcept {
+    if (valueMissing(fn, value, row.arg)) return kBadArgument;
+    tell(fn, row.entry, nFlag, 0, value, nFlag == kSet ? kShownTextLimit : row.capacity);
+    if (nFlag == kGet) {
+        {
+            const std::lock_guard<std::mutex> hold(gLocalTextLock);
+            const std::size_t n = boundedLength(row.text, row.capacity - 1);
+            if (n == 0 && row.emptyLeavesCaller) return kOk;
+            std::memmove(value, row.text, n);
+            value[n] = '\0';
+        }
+        tell(fn, row.trace, nFlag, 0, value, row.capacity);
+        return kOk;
+    }
+    if (nFlag != kSet) return badFlag(fn, nFlag);
+    const std::size_t n = boundedLength(value, row.capacity);
+    if (!chosen(row, value) || n >= row.capacity || row.capacity > kLocalTextMax) {
+        tell(fn, row.badValue, nFlag, 0, value);
+        return kBadArgument;
+    }
+    // Copied first: the caller's text may be the global itself.
+    char copy[kLocalTextMax];
+    std::memcpy(copy, value, n);
+    copy[n] = '\0';
+    const std::lock_guard<std::mutex> hold(gLocalTextLock);
+    storeText(row.text, row.capacity, copy);
+    return kOk;
+}
+
+}  // namespace tr104::param
