@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     tr104sim::Store store(tr104sim::Protocol::Sip);
     tr104sim::installAll(store);
     sim.setResponder(store.responder());
+    sim.setRecording(false);
     if (!sim.start() || tr104VoiceMsgQueuesInit(1) != 0) return 1;
     gTr104CurrProtocolType = TR104_PROTOCOL_SIP;
     gSim = &sim;

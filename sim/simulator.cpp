@@ -50,9 +50,18 @@ bool Simulator::start() {
     return true;
 }
 
+namespace {
+// The message type with which stop() wakes the reader; no client uses it.
+constexpr long kStopType = 0x7FFFFFFF;
+}  // namespace
+
 void Simulator::stop() {
     if (!running_) return;
     stop_ = true;
+    VoiceModuleMsg wake;
+    std::memset(&wake, 0, sizeof wake);
+    wake.cmd_type = kStopType;
+    (void)msgsnd(requestQueue_, &wake, wire::kFrameTextSize, 0);
     thread_.join();
     running_ = false;
 }
@@ -70,6 +79,11 @@ void Simulator::clearRule(std::uint32_t cmd) {
 void Simulator::setResponder(Responder responder) {
     std::lock_guard<std::mutex> lock(mutex_);
     responder_ = std::move(responder);
+}
+
+void Simulator::setRecording(bool on) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    recording_ = on;
 }
 
 std::vector<Request> Simulator::requests() const {
@@ -161,12 +175,13 @@ void Simulator::run() {
     VoiceModuleMsg frame;
     while (!stop_) {
         std::memset(&frame, 0, sizeof frame);
-        const ssize_t n = msgrcv(requestQueue_, &frame, wire::kFrameTextSize, 0, IPC_NOWAIT | MSG_NOERROR);
+        const ssize_t n = msgrcv(requestQueue_, &frame, wire::kFrameTextSize, 0, MSG_NOERROR);
         if (n < 0) {
             if (errno == EIDRM || errno == EINVAL) break;
-            usleep(200);
+            if (errno != EINTR) usleep(1000);
             continue;
         }
+        if (frame.cmd_type == kStopType) continue;
         handle(frame);
     }
 }
@@ -182,7 +197,7 @@ void Simulator::handle(const VoiceModuleMsg& frame) {
     Responder responder;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        requests_.push_back(req);
+        if (recording_) requests_.push_back(req);
         auto it = rules_.find(req.cmd);
         if (it != rules_.end()) {
             rule = it->second;

@@ -83,6 +83,8 @@ public:
     void setRule(std::uint32_t cmd, Rule rule);
     void clearRule(std::uint32_t cmd);
     void setResponder(Responder responder);
+    // Whether requests are kept for requests() (on by default; a long-running daemon turns it off).
+    void setRecording(bool on);
 
     std::vector<Request> requests() const;
     std::vector<Request> requestsFor(std::uint32_t cmd) const;
@@ -120,6 +122,7 @@ private:
     std::map<std::uint32_t, Rule> rules_;
     Responder responder_;
     std::vector<Request> requests_;
+    bool recording_ = true;
     mutable std::map<key_t, int> queues_;
     mutable std::vector<int> created_;
 };
