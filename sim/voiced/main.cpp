@@ -1,21 +1,30 @@
 // tr104-voiced: the simulated voice process as a foreground daemon. It answers
 // the library's requests from an in-memory store until SIGINT or SIGTERM, then
-// removes the IPC objects it created itself (and only those).
+// removes the IPC objects it created itself (and only those). On SIGUSR1 it
+// sends the four change notifications (registrar, proxy, directory number,
+// credentials) with what its store holds to the inbound queue of module 7.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <sys/ipc.h>
 #include <sys/msg.h>
 #include <unistd.h>
 
+#include "tr104sim/notifications.hpp"
 #include "tr104sim/store.hpp"
 
 namespace {
 
 volatile std::sig_atomic_t gStop = 0;
+volatile std::sig_atomic_t gNotify = 0;
 
 void onSignal(int) { gStop = 1; }
+void onNotifySignal(int) { gNotify = 1; }
+
+// The client kind whose inbound queue (key 37) the notifications go to.
+constexpr std::uint32_t kNotifiedModule = 7;
 
 int usage() {
     std::fprintf(stderr, "usage: tr104-voiced [--protocol sip|h248]\n");
@@ -47,18 +56,41 @@ int main(int argc, char** argv) {
     sigemptyset(&sa.sa_mask);
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
+    struct sigaction notifySa {};
+    notifySa.sa_handler = onNotifySignal;
+    sigemptyset(&notifySa.sa_mask);
+    sigaction(SIGUSR1, &notifySa, nullptr);
 
     tr104sim::Store store(protocol);
     tr104sim::installAll(store);
+    // The store answers on the simulator's thread and is read for the notifications on this one.
+    std::mutex storeMutex;
     tr104sim::Simulator sim;
-    sim.setResponder(store.responder());
+    sim.setResponder([&store, &storeMutex](const tr104sim::Request& req, tr104sim::Reply& reply) {
+        std::lock_guard<std::mutex> lock(storeMutex);
+        return store.handle(req, reply);
+    });
+    sim.setRecording(false);
     if (!sim.start()) {
         std::fprintf(stderr, "tr104-voiced: cannot open the request queue\n");
         return 1;
     }
     std::printf("tr104-voiced: answering as %s\n", protocol == tr104sim::Protocol::Sip ? "SIP" : "H.248");
     std::fflush(stdout);
-    while (!gStop) usleep(100000);
+    while (!gStop) {
+        if (gNotify) {
+            gNotify = 0;
+            tr104sim::Changes changes;
+            bool read;
+            {
+                std::lock_guard<std::mutex> lock(storeMutex);
+                read = tr104sim::currentChanges(store, changes);
+            }
+            if (!read || !tr104sim::notifyAll(sim, kNotifiedModule, changes))
+                std::fprintf(stderr, "tr104-voiced: the notifications could not all be sent\n");
+        }
+        usleep(100000);
+    }
 
     sim.stop();
     for (int id : sim.createdQueues()) msgctl(id, IPC_RMID, nullptr);

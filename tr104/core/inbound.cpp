@@ -43,6 +43,10 @@ constexpr Notification kNotifications[] = {
     {42, nullptr},
     {45, nullptr},
     {46, nullptr},
+    {0x4007, Tr104RegParamsChangeNotify},
+    {0x400B, Tr104ProxyParamsChangeNotify},
+    {0x40CC, Tr104LineTelNumChangeNotify},
+    {0x40CF, Tr104LineAuthParamsChangeNotify},
 };
 
 std::uint32_t recordWord(const VoiceModuleMsg* msg, int index) {

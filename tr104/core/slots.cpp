@@ -21,15 +21,15 @@ TR104_API int gTr104CfgParamTimeout = 5000;
 // The handlers and counts are fixed; a handler not yet provided leaves its slot without one.
 TR104_API Tr104CfgParamInfo gTr104CfgParamInfo[TR104_CFG_PARAM_SLOTS] = {
     {0, {}, 0, nullptr, nullptr, 3},  // setIpConfig
-    {0, {}, 0, nullptr, nullptr, 2},  // setRegServer
-    {0, {}, 0, nullptr, nullptr, 2},  // setSecondaryRegServer
-    {0, {}, 0, nullptr, nullptr, 2},  // setProxyServer
-    {0, {}, 0, nullptr, nullptr, 2},  // setSecondaryProxyServer
-    {0, {}, 0, nullptr, nullptr, 2},  // setLineAuthCfg
+    {0, {}, 0, nullptr, setRegServer, 2},
+    {0, {}, 0, nullptr, setSecondaryRegServer, 2},
+    {0, {}, 0, nullptr, setProxyServer, 2},
+    {0, {}, 0, nullptr, setSecondaryProxyServer, 2},
+    {0, {}, 0, nullptr, setLineAuthCfg, 2},
     {0, {}, 0, nullptr, nullptr, 6},  // setSipVlanParam
     {0, {}, 0, nullptr, nullptr, 6},  // setRtpVlanParam
-    {0, {}, 0, nullptr, nullptr, 2},  // setOutBoundProxyServer
-    {0, {}, 0, nullptr, nullptr, 2},  // setSecondaryOutBoundProxyServer
+    {0, {}, 0, nullptr, setOutBoundProxyServer, 2},
+    {0, {}, 0, nullptr, setSecondaryOutBoundProxyServer, 2},
 };
 
 }  // extern "C"

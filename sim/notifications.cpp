@@ -1,0 +1,78 @@
+// Builds the change notifications and sends them through the simulator.
+#include "tr104sim/notifications.hpp"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "tr104/ipc/wire.hpp"
+
+namespace tr104sim {
+
+namespace {
+
+constexpr long kDispatch = 1;  // cmd_type of a notification the client dispatches
+constexpr int kAttempts = 100;
+constexpr auto kRetryPause = std::chrono::milliseconds(10);
+
+template <class Rec>
+bool notify(const Simulator& sim, std::uint32_t module, std::uint32_t code, const Rec& rec) {
+    if (tr104::wire::inboundKeyOfModule(module) < 0) return false;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (sim.sendInbound(module, kDispatch, code, &rec, sizeof rec)) return true;
+        std::this_thread::sleep_for(kRetryPause);
+    }
+    return false;
+}
+
+// Asks the store as the library would, with a request record of type Rec; false when unanswered.
+template <class Rec>
+bool ask(Store& store, std::uint32_t cmd, const Rec& request, Rec& answer) {
+    Request req;
+    req.cmd = cmd;
+    req.payload.assign(TR104_PAYLOAD_SIZE, 0);
+    std::memcpy(req.payload.data(), &request, sizeof request);
+    Reply reply;
+    if (!store.handle(req, reply) || !reply.send) return false;
+    std::memcpy(&answer, reply.payload.data(), sizeof answer);
+    return true;
+}
+
+}  // namespace
+
+bool notifyRegistrarChanged(const Simulator& sim, std::uint32_t module, const tr104::SipServerRecord& registrar) {
+    return notify(sim, module, kRegistrarChanged, registrar);
+}
+
+bool notifyProxyChanged(const Simulator& sim, std::uint32_t module, const tr104::SipServerRecord& proxy) {
+    return notify(sim, module, kProxyChanged, proxy);
+}
+
+bool notifyDirectoryNumberChanged(const Simulator& sim, std::uint32_t module, const SipLineRecord& line) {
+    return notify(sim, module, kDirectoryNumberChanged, line);
+}
+
+bool notifyCredentialsChanged(const Simulator& sim, std::uint32_t module, const SipLineRecord& line) {
+    return notify(sim, module, kCredentialsChanged, line);
+}
+
+bool currentChanges(Store& store, Changes& changes) {
+    tr104::SipServerRecord server;
+    std::memset(&server, 0, sizeof server);
+    server.nServerFlag = 1;
+    SipLineRecord line;
+    std::memset(&line, 0, sizeof line);
+    line.nPort = 1;
+    return ask(store, 0x4006, server, changes.registrar) && ask(store, 0x4009, server, changes.proxy) &&
+           ask(store, 0x40c7, line, changes.directoryNumber) && ask(store, 0x40ce, line, changes.credentials);
+}
+
+bool notifyAll(const Simulator& sim, std::uint32_t module, const Changes& changes) {
+    const bool registrar = notifyRegistrarChanged(sim, module, changes.registrar);
+    const bool proxy = notifyProxyChanged(sim, module, changes.proxy);
+    const bool number = notifyDirectoryNumberChanged(sim, module, changes.directoryNumber);
+    const bool credentials = notifyCredentialsChanged(sim, module, changes.credentials);
+    return registrar && proxy && number && credentials;
+}
+
+}  // namespace tr104sim

@@ -1,0 +1,542 @@
+// Line credentials: the records that the directory number, URI, user name and
+// password requests carry, the credentials slot shared by both lines, the
+// combined user name set, the exchange of the lines' identities, the change
+// notifications, and that no printed line ever shows a password.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "support/capture.hpp"
+#include "support/sim_fixture.hpp"
+#include "tr069_agent.h"
+#include "tr104/params/line_sip/server_records.hpp"
+#include "tr104sim/notifications.hpp"
+#include "v2lin.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using tr104sim::Rule;
+using Clock = std::chrono::steady_clock;
+using LineFn = int (*)(unsigned int, char*, unsigned int*);
+
+constexpr unsigned kAuthSlot = 5;
+constexpr unsigned kSetAuth = 0x40cd;
+constexpr unsigned kGetAuth = 0x40ce;
+
+template <std::size_t N>
+void put(char (&field)[N], const std::string& text) {
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(text.size(), N));
+}
+
+SipLineRecord lineRecord(unsigned line) {
+    SipLineRecord r;
+    std::memset(&r, 0, sizeof r);
+    r.nPort = line;
+    return r;
+}
+SipLineRecord textRecord(unsigned line, const std::string& text) {
+    SipLineRecord r = lineRecord(line);
+    put(r.aTextValue, text);
+    return r;
+}
+SipLineRecord credentialRecord(unsigned line, const std::string& user, const std::string& password) {
+    SipLineRecord r = lineRecord(line);
+    put(r.aAuthUserName, user);
+    put(r.aAuthPassword, password);
+    return r;
+}
+
+bool sameBytes(const SipLineRecord& a, const SipLineRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+std::string describe(const SipLineRecord& r) {
+    auto text = [](const char* f, std::size_t n) { return std::string(f, strnlen(f, n)); };
+    return "port " + std::to_string(r.nPort) + " text [" + text(r.aTextValue, 66) + "] user [" +
+           text(r.aAuthUserName, 66) + "] password [" + text(r.aAuthPassword, 66) + "]";
+}
+
+class Credentials : public tr104test::SimFixture {
+protected:
+    void SetUp() override {
+        SimFixture::SetUp();
+        setProtocol(4);  // before the inbound thread starts, which reads it
+        ASSERT_EQ(Tr104VoiceCfgInit(clientKind()), 0);
+        tr069StubReset();
+    }
+    virtual unsigned clientKind() const { return 5; }  // no inbound thread
+
+    unsigned* line(unsigned n) {
+        loc_[2] = n;
+        return loc_;
+    }
+    static WDOG_ID watchdog() { return static_cast<WDOG_ID>(gTr104CfgParamInfo[kAuthSlot].wdId); }
+    static void expire() { ASSERT_EQ(v2linWdFireNow(watchdog()), 0); }
+    // All requests, after waiting for `total` of them.
+    std::vector<tr104sim::Request> settled(std::size_t total) {
+        EXPECT_TRUE(sim.waitForRequests(total, 2s));
+        std::this_thread::sleep_for(20ms);
+        const auto reqs = sim.requests();
+        EXPECT_EQ(reqs.size(), total);
+        return reqs;
+    }
+    static void expectRecord(const tr104sim::Request& req, unsigned cmd, const SipLineRecord& expected) {
+        EXPECT_EQ(req.cmd, cmd);
+        const auto got = req.record<SipLineRecord>();
+        EXPECT_TRUE(sameBytes(got, expected)) << describe(got) << " instead of " << describe(expected);
+    }
+    // The credentials the voice process holds for a line, asked after every request sent before.
+    std::string storedUser(unsigned n) { return ask(Tr104LineAuthUserName, n); }
+    std::string storedPassword(unsigned n) { return ask(Tr104LineAuthPassword, n); }
+    std::string ask(LineFn fn, unsigned n) {
+        char value[80] = "?";
+        EXPECT_EQ(fn(0, value, line(n)), 0);
+        return value;
+    }
+
+private:
+    unsigned loc_[4] = {1, 1, 1, 1};
+};
+
+class CredentialsWithInbound : public Credentials {
+protected:
+    unsigned clientKind() const override { return 1; }
+    static bool agentCalled(int calls) {
+        for (auto start = Clock::now(); Clock::now() - start < 2s; std::this_thread::sleep_for(5ms))
+            if (tr069StubCallCount() >= calls) return true;
+        return false;
+    }
+};
+
+// ------------------------------------------------------ number and URI
+
+struct LineText {
+    const char* name;
+    LineFn fn;
+    unsigned getCmd;
+    unsigned setCmd;
+    const char* getFail;   // for line 2
+    const char* trace;     // for line 2 and "8002"
+    const char* tooLong;
+    const char* arg;
+};
+
+const LineText kLineTexts[] = {
+    {"directory number", Tr104LineTelNum, 0x40c7, 0x40c6, "get line[2] tel num failed.\n",
+     "get line [2], TelNum[8002]\n", "param error, line tel num len too long\n", "pTelNum"},
+    {"URI", Tr104LineURI, 0x40d1, 0x40d0, "get line[2] URI failed.\n", "get line[2] URI [8002].\n",
+     "param error, line URI len too long\n", "pLineURI"},
+};
+
+TEST_F(Credentials, NumberAndUriAreAskedAndSentWithTheLine) {
+    gTr104CfgDebug = 1;
+    for (const LineText& t : kLineTexts) {
+        SCOPED_TRACE(t.name);
+        sim.clearRequests();
+        SipLineRecord reply = textRecord(2, "8002");
+        put(reply.aDisplayName, "not read");
+        sim.setRule(t.getCmd, Rule::replyWith(reply));
+        char value[80];
+        std::memset(value, 'x', sizeof value);
+        tr104test::StdoutCapture cap;
+        ASSERT_EQ(t.fn(0, value, line(2)), 0);
+        EXPECT_STREQ(value, "8002");
+        char number[] = "5551234";
+        ASSERT_EQ(t.fn(1, number, line(2)), 0);
+        sim.setRule(t.getCmd, Rule::failureMarker());
+        EXPECT_EQ(t.fn(0, value, line(2)), -1);
+        const std::string out = cap.stop();
+        EXPECT_STREQ(value, "8002");  // unchanged by the failed get
+        EXPECT_NE(out.find(std::string("] ") + t.trace), std::string::npos) << out;
+        EXPECT_NE(out.find(std::string("] ") + t.getFail), std::string::npos) << out;
+        const auto reqs = settled(3);
+        ASSERT_EQ(reqs.size(), 3u);
+        expectRecord(reqs[0], t.getCmd, lineRecord(2));
+        expectRecord(reqs[1], t.setCmd, textRecord(2, "5551234"));
+    }
+}
+
+TEST_F(Credentials, TextsUpTo65CharactersFitAndLongerAreRefused) {
+    gTr104CfgDebug = 1;
+    const struct {
+        LineFn fn;
+        const char* tooLong;
+    } texts[] = {
+        {Tr104LineTelNum, "param error, line tel num len too long\n"},
+        {Tr104LineURI, "param error, line URI len too long\n"},
+        {Tr104LineAuthUserName, "param error, line auth name len too long\n"},
+        {Tr104LineAuthPassword, "param error, line auth pwd len too long\n"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.tooLong);
+        std::string longer(66, '7');
+        tr104test::StdoutCapture cap;
+        EXPECT_EQ(t.fn(1, longer.data(), line(1)), -2);
+        EXPECT_NE(cap.stop().find(std::string("] ") + t.tooLong), std::string::npos);
+        EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
+    }
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(sim.requestCount(), 0u);
+    std::string longest(65, '7');
+    ASSERT_EQ(Tr104LineTelNum(1, longest.data(), line(1)), 0);
+    expectRecord(settled(1)[0], 0x40c6, textRecord(1, longest));
+}
+
+TEST_F(Credentials, TextOfTheVoiceProcessIsReadWithinItsField) {
+    sim.setRule(0x40c7, Rule::replyWith(textRecord(1, std::string(66, '9'))));  // no terminator
+    char value[80];
+    std::memset(value, 'x', sizeof value);
+    ASSERT_EQ(Tr104LineTelNum(0, value, line(1)), 0);
+    EXPECT_EQ(std::string(value), std::string(65, '9'));
+}
+
+TEST_F(Credentials, ArgumentsAreCheckedBeforeAnythingIsSent) {
+    gTr104CfgDebug = 1;
+    for (LineFn fn : {Tr104LineTelNum, Tr104LineURI, Tr104LineAuthUserName, Tr104LineAuthPassword}) {
+        char value[8] = "1";
+        EXPECT_EQ(fn(0, nullptr, line(1)), -2);
+        EXPECT_EQ(fn(0, value, line(0)), -2);
+        EXPECT_EQ(fn(1, value, line(3)), -2);
+        EXPECT_EQ(fn(2, value, line(1)), -2);
+    }
+    tr104test::StdoutCapture cap;
+    EXPECT_EQ(Tr104LineAuthPassword(0, nullptr, line(1)), -2);
+    EXPECT_EQ(Tr104LineTelNum(0, nullptr, line(1)), -2);
+    EXPECT_NE(cap.stop().find("] param error, pLineAuthPassword is null\n"), std::string::npos);
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(sim.requestCount(), 0u);
+    EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
+}
+
+TEST_F(Credentials, UnderH248OnlyTheNumberIsAcceptedWithoutEffect) {
+    for (unsigned protocol : {2u, 0u}) {
+        setProtocol(protocol);
+        char value[16] = "keep";
+        EXPECT_EQ(Tr104LineTelNum(0, value, line(1)), protocol == 2 ? 0 : -1);
+        EXPECT_EQ(Tr104LineTelNum(1, value, line(1)), protocol == 2 ? 0 : -1);
+        for (LineFn fn : {Tr104LineURI, Tr104LineAuthUserName, Tr104LineAuthPassword,
+                          Tr104LineAuthUserNameAndURIForTr069, Tr104PhyReferenceList}) {
+            EXPECT_EQ(fn(0, value, line(1)), -1);
+            EXPECT_EQ(fn(1, value, line(1)), -1);
+        }
+        EXPECT_STREQ(value, "keep");
+        VoiceModuleMsg msg{};
+        const SipLineRecord rec = credentialRecord(1, "u", "p");
+        std::memcpy(msg.aReply, &rec, sizeof rec);
+        Tr104LineTelNumChangeNotify(&msg);
+        Tr104LineAuthParamsChangeNotify(&msg);
+        EXPECT_EQ(tr069StubCallCount(), 0);
+    }
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(sim.requestCount(), 0u);
+    EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
+}
+
+// ----------------------------------------------------------- credentials
+
+TEST_F(Credentials, UserNameThenPasswordGoOutAsOneRequest) {
+    char user[] = "alice";
+    char password[] = "wonderland";
+    ASSERT_EQ(Tr104LineAuthUserName(1, user, line(1)), 0);
+    EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 1);
+    EXPECT_EQ(v2linWdIsArmed(watchdog()), 1);
+    EXPECT_EQ(Tr104LineAuthPassword(1, password, line(1)), 0);  // the handler's result
+    const auto reqs = settled(1);
+    ASSERT_EQ(reqs.size(), 1u);
+    expectRecord(reqs[0], kSetAuth, credentialRecord(1, "alice", "wonderland"));
+    EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
+    EXPECT_EQ(v2linWdIsArmed(watchdog()), 0);
+}
+
+TEST_F(Credentials, PasswordAloneKeepsTheCurrentUserNameWhenTheDeferralRunsOut) {
+    gTr104CfgParamTimeout = 200;
+    SipLineRecord current = credentialRecord(2, "bob", "old-password");
+    put(current.aDisplayName, "not sent");
+    current.nLineEnable = 1;
+    sim.setRule(kGetAuth, Rule::replyWith(current));
+    char password[] = "new-password";
+    const auto start = Clock::now();
+    ASSERT_EQ(Tr104LineAuthPassword(1, password, line(2)), 0);
+    ASSERT_TRUE(sim.waitForRequests(2, 3s));
+    EXPECT_GE(Clock::now() - start, 200ms);
+    const auto reqs = settled(2);
+    ASSERT_EQ(reqs.size(), 2u);
+    expectRecord(reqs[0], kGetAuth, lineRecord(2));
+    expectRecord(reqs[1], kSetAuth, credentialRecord(2, "bob", "new-password"));
+}
+
+TEST_F(Credentials, HandlerThatCannotFetchSendsNothing) {
+    gTr104CfgDebug = 1;
+    sim.setRule(kGetAuth, Rule::failureMarker());
+    char user[] = "carol";
+    ASSERT_EQ(Tr104LineAuthUserName(1, user, line(2)), 0);
+    tr104test::StdoutCapture cap;
+    expire();
+    EXPECT_NE(cap.stop().find("] get line[2] authentication cfg failed.\n"), std::string::npos);
+    EXPECT_TRUE(sim.requestsFor(kSetAuth).empty());
+    EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
+    unsigned char buffer[TR104_CFG_PARAM_BUFFER_SIZE] = {};
+    IoSemMsgPara ctx;
+    tr104MsgInit(&ctx);
+    EXPECT_EQ(setLineAuthCfg(nullptr, buffer), -1);
+    EXPECT_EQ(setLineAuthCfg(&ctx, nullptr), -1);
+}
+
+// The one slot serves both lines: a piece of the other line sends what is waiting first, so each
+// line's credentials arrive under their own line.
+TEST_F(Credentials, CredentialsOfTwoLinesInOneWindowStayWithTheirLine) {
+    useStore(tr104sim::Protocol::Sip);
+    char user1[] = "user-one";
+    char password2[] = "secret-two";
+    char user2[] = "user-two";
+    ASSERT_EQ(Tr104LineAuthUserName(1, user1, line(1)), 0);
+    ASSERT_EQ(Tr104LineAuthPassword(1, password2, line(2)), 0);  // line 1's user name goes out first
+    ASSERT_EQ(Tr104LineAuthUserName(1, user2, line(2)), 0);      // completes line 2
+    const auto reqs = settled(3);
+    ASSERT_EQ(reqs.size(), 3u);
+    expectRecord(reqs[0], kGetAuth, lineRecord(1));
+    expectRecord(reqs[1], kSetAuth, credentialRecord(1, "user-one", "pass-8001"));
+    expectRecord(reqs[2], kSetAuth, credentialRecord(2, "user-two", "secret-two"));
+    EXPECT_EQ(storedUser(1), "user-one");
+    EXPECT_EQ(storedPassword(1), "pass-8001");
+    EXPECT_EQ(storedUser(2), "user-two");
+    EXPECT_EQ(storedPassword(2), "secret-two");
+    EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
+}
+
+TEST_F(Credentials, RoundTripThroughTheStore) {
+    useStore(tr104sim::Protocol::Sip);
+    char value[80];
+    ASSERT_EQ(Tr104LineAuthUserName(0, value, line(2)), 0);
+    EXPECT_STREQ(value, "8002");
+    ASSERT_EQ(Tr104LineAuthPassword(0, value, line(2)), 0);
+    EXPECT_STREQ(value, "pass-8002");
+    char number[] = "7000";
+    char uri[] = "sip:7000@voip.example";
+    ASSERT_EQ(Tr104LineTelNum(1, number, line(2)), 0);
+    ASSERT_EQ(Tr104LineURI(1, uri, line(2)), 0);
+    ASSERT_TRUE(sim.waitForRequests(4, 2s));
+    ASSERT_EQ(Tr104LineTelNum(0, value, line(2)), 0);
+    EXPECT_STREQ(value, "7000");
+    ASSERT_EQ(Tr104LineURI(0, value, line(2)), 0);
+    EXPECT_STREQ(value, "sip:7000@voip.example");
+    ASSERT_EQ(Tr104LineTelNum(0, value, line(1)), 0);
+    EXPECT_STREQ(value, "8001");
+}
+
+// ------------------------------------------------------- combined set
+
+TEST_F(Credentials, CombinedSetGivesALineWithoutNumberItsUri) {
+    useStore(tr104sim::Protocol::Sip);
+    char empty[] = "";
+    ASSERT_EQ(Tr104LineTelNum(1, empty, line(2)), 0);
+    ASSERT_TRUE(sim.waitForRequests(1, 2s));
+    sim.clearRequests();
+    char name[] = "dave";
+    ASSERT_EQ(Tr104LineAuthUserNameAndURIForTr069(1, name, line(2)), 0);
+    auto reqs = settled(2);
+    ASSERT_EQ(reqs.size(), 2u);
+    expectRecord(reqs[0], 0x40c7, lineRecord(2));
+    expectRecord(reqs[1], 0x40d0, textRecord(2, "dave"));
+    EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 1);  // the user name waits for its password
+    expire();
+    EXPECT_EQ(storedUser(2), "dave");
+    EXPECT_EQ(storedPassword(2), "pass-8002");
+
+    // A line with a number: only the user name.
+    sim.clearRequests();
+    char other[] = "erin";
+    ASSERT_EQ(Tr104LineAuthUserNameAndURIForTr069(1, other, line(1)), 0);
+    expire();
+    reqs = settled(3);
+    ASSERT_EQ(reqs.size(), 3u);
+    EXPECT_EQ(reqs[0].cmd, 0x40c7u);
+    EXPECT_EQ(reqs[1].cmd, kGetAuth);
+    expectRecord(reqs[2], kSetAuth, credentialRecord(1, "erin", "pass-8001"));
+}
+
+TEST_F(Credentials, CombinedSetWithoutTheNumberSetsTheUserNameOnly) {
+    gTr104CfgDebug = 1;
+    sim.setRule(0x40c7, Rule::failureMarker());
+    char name[] = "frank";
+    tr104test::StdoutCapture cap;
+    ASSERT_EQ(Tr104LineAuthUserNameAndURIForTr069(1, name, line(1)), 0);
+    EXPECT_EQ(Tr104LineAuthUserNameAndURIForTr069(0, name, line(1)), -2);
+    const std::string out = cap.stop();
+    EXPECT_NE(out.find("[Tr104LineAuthUserNameAndURIForTr069Sip,"), std::string::npos) << out;
+    EXPECT_NE(out.find("] Tr104LineTelNumSip get uri error\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("] param error, nFlag=0\n"), std::string::npos) << out;
+    EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 1);
+    EXPECT_TRUE(sim.requestsFor(0x40d0).empty());
+}
+
+// ---------------------------------------------------- physical reference
+
+TEST_F(Credentials, PhyReferenceExchangesTheIdentitiesOfTheTwoLines) {
+    useStore(tr104sim::Protocol::Sip);
+    char value[40];
+    ASSERT_EQ(Tr104PhyReferenceList(0, value, line(1)), 0);
+    EXPECT_STREQ(value, "1");
+    char two[] = "2";
+    ASSERT_EQ(Tr104PhyReferenceList(1, two, line(1)), 0);
+    ASSERT_TRUE(sim.waitForRequests(12, 2s));
+    std::this_thread::sleep_for(20ms);
+    // The numbers: placeholders first, so that no number is held by both lines at once.
+    const auto numbers = sim.requestsFor(0x40c6);
+    ASSERT_EQ(numbers.size(), 4u);
+    expectRecord(numbers[0], 0x40c6, textRecord(1, "*#zishd"));
+    expectRecord(numbers[1], 0x40c6, textRecord(2, "*#kvzmc"));
+    expectRecord(numbers[2], 0x40c6, textRecord(1, "8002"));
+    expectRecord(numbers[3], 0x40c6, textRecord(2, "8001"));
+    const auto credentials = sim.requestsFor(kSetAuth);
+    ASSERT_EQ(credentials.size(), 2u);
+    expectRecord(credentials[0], kSetAuth, credentialRecord(1, "8002", "pass-8002"));
+    expectRecord(credentials[1], kSetAuth, credentialRecord(2, "8001", "pass-8001"));
+    ASSERT_EQ(Tr104LineTelNum(0, value, line(1)), 0);
+    EXPECT_STREQ(value, "8002");
+    ASSERT_EQ(Tr104PhyReferenceList(0, value, line(1)), 0);
+    EXPECT_STREQ(value, "2");
+    ASSERT_EQ(Tr104PhyReferenceList(0, value, line(2)), 0);
+    EXPECT_STREQ(value, "2");  // only the line that was set changes its entry
+
+    // Naming the line's own number: nothing is sent and the entry stays.
+    sim.clearRequests();
+    char one[] = "1";
+    ASSERT_EQ(Tr104PhyReferenceList(1, one, line(1)), 0);
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(sim.requestCount(), 0u);
+    ASSERT_EQ(Tr104PhyReferenceList(0, value, line(1)), 0);
+    EXPECT_STREQ(value, "2");
+}
+
+TEST_F(Credentials, PhyReferenceWithAFailedReadChangesNothing) {
+    gTr104CfgDebug = 1;
+    useStore(tr104sim::Protocol::Sip);
+    Rule failOnce = Rule::failureMarker();
+    failOnce.times = 1;
+    sim.setRule(0x40c7, failOnce);  // line 1's number cannot be read
+    char two[] = "2";
+    tr104test::StdoutCapture cap;
+    EXPECT_EQ(Tr104PhyReferenceList(1, two, line(1)), -1);
+    const std::string out = cap.stop();
+    EXPECT_NE(out.find("] Line 1 get number failed.\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("] Line 2 get auth-password success.\r\n"), std::string::npos) << out;  // all six read
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(sim.requestCount(), 6u);
+    EXPECT_TRUE(sim.requestsFor(0x40c6).empty());
+    EXPECT_TRUE(sim.requestsFor(kSetAuth).empty());
+    EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
+    char value[40];
+    ASSERT_EQ(Tr104PhyReferenceList(0, value, line(1)), 0);
+    EXPECT_STREQ(value, "1");
+    EXPECT_EQ(storedUser(1), "8001");
+}
+
+TEST_F(Credentials, PhyReferenceChecksItsArguments) {
+    gTr104CfgDebug = 1;
+    char value[8] = "3";
+    char one[] = "1";
+    tr104test::StdoutCapture cap;
+    EXPECT_EQ(Tr104PhyReferenceList(1, value, line(1)), -2);
+    EXPECT_EQ(Tr104PhyReferenceList(2, value, line(1)), -2);
+    EXPECT_EQ(Tr104PhyReferenceList(2, one, line(1)), -2);
+    EXPECT_EQ(Tr104PhyReferenceList(0, nullptr, line(1)), -2);
+    EXPECT_EQ(Tr104PhyReferenceList(0, one, line(3)), -2);
+    setProtocol(2);
+    EXPECT_EQ(Tr104PhyReferenceList(0, nullptr, line(1)), -2);  // tested before the protocol
+    EXPECT_EQ(Tr104PhyReferenceList(0, value, line(1)), -1);
+    const std::string out = cap.stop();
+    EXPECT_EQ(tr104test::countOf(out, "] param error, pPhyReferenceList=3\n"), 2) << out;
+    EXPECT_NE(out.find("] param error, nFlag[2]\n"), std::string::npos) << out;
+    // The common function tests pointer and line itself, before its entry line and the protocol.
+    EXPECT_EQ(tr104test::countOf(out, "] Invoke function Tr104PhyReferenceList.\r\n"), 4) << out;
+    EXPECT_EQ(tr104test::countOf(out, "] param error, pPhyReferenceList is null\n"), 2) << out;
+    EXPECT_NE(out.find("] param error, nLocate[2]=3\n"), std::string::npos) << out;
+    EXPECT_STREQ(value, "3");
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(sim.requestCount(), 0u);
+}
+
+// --------------------------------------------------------- notifications
+
+TEST_F(CredentialsWithInbound, ChangeNotificationsReachTheAgentWithTheirNames) {
+    const std::string line2 = "InternetGatewayDevice.Services.VoiceService.1.VoiceProfile.1.Line.2.";
+    const std::string line1 = "InternetGatewayDevice.Services.VoiceService.1.VoiceProfile.1.Line.1.";
+    ASSERT_TRUE(tr104sim::notifyDirectoryNumberChanged(sim, gCurrentModule, textRecord(2, "8123")));
+    ASSERT_TRUE(agentCalled(1));
+    int count = 0;
+    ASSERT_EQ(tr069StubCall(0, nullptr, &count), 0);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(std::string(tr069StubName(0, 0)), line2 + "DirectoryNumber");
+    EXPECT_STREQ(tr069StubValue(0, 0), "8123");
+
+    // A port that is no line has no parameter name: nothing reaches the agent.
+    ASSERT_TRUE(tr104sim::notifyDirectoryNumberChanged(sim, gCurrentModule, textRecord(3, "8999")));
+    ASSERT_TRUE(tr104sim::notifyCredentialsChanged(sim, gCurrentModule, credentialRecord(2, "grace", "hopper")));
+    ASSERT_TRUE(agentCalled(2));
+    ASSERT_EQ(tr069StubCall(1, nullptr, &count), 0);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(std::string(tr069StubName(1, 0)), line2 + "SIP.AuthUserName");
+    EXPECT_EQ(std::string(tr069StubName(1, 1)), line2 + "SIP.AuthPassword");
+    EXPECT_STREQ(tr069StubValue(1, 0), "grace");
+    EXPECT_STREQ(tr069StubValue(1, 1), "hopper");  // the agent gets the real value
+
+    ASSERT_TRUE(tr104sim::notifyCredentialsChanged(sim, gCurrentModule, credentialRecord(1, std::string(66, 'u'), "x")));
+    ASSERT_TRUE(agentCalled(3));
+    EXPECT_EQ(std::string(tr069StubName(2, 0)), line1 + "SIP.AuthUserName");
+    EXPECT_EQ(std::string(tr069StubValue(2, 0)), std::string(65, 'u'));  // read within its field
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(tr069StubCallCount(), 3);
+}
+
+// Every path that handles a password, with debugging on: set and get, the handler run by the
+// second piece, by the timer and before a piece of the other line, the notification and the
+// exchange of the lines' identities. None prints a password.
+TEST_F(Credentials, NoPrintedLineShowsAPassword) {
+    useStore(tr104sim::Protocol::Sip);
+    gTr104CfgDebug = 1;
+    const char* const secrets[] = {"S3cret-One", "S3cret-Two", "S3cret-Three", "S3cret-Four", "pass-8001", "pass-8002"};
+    char one[] = "S3cret-One";
+    char two[] = "S3cret-Two";
+    char three[] = "S3cret-Three";
+    char four[] = "S3cret-Four";
+    char user[] = "someone";
+    char value[80];
+    tr104test::StdoutCapture cap;
+    ASSERT_EQ(Tr104LineAuthPassword(0, value, line(1)), 0);  // the store's password
+    ASSERT_EQ(Tr104LineAuthPassword(1, one, line(1)), 0);
+    ASSERT_EQ(Tr104LineAuthUserName(1, user, line(1)), 0);  // handler by completion
+    ASSERT_EQ(Tr104LineAuthPassword(1, two, line(2)), 0);
+    expire();                                                // handler by timer
+    ASSERT_EQ(Tr104LineAuthPassword(1, three, line(1)), 0);
+    ASSERT_EQ(Tr104LineAuthUserName(1, user, line(2)), 0);  // line 1's password sent first
+    expire();
+    ASSERT_EQ(Tr104LineAuthPassword(0, value, line(1)), 0);
+    EXPECT_STREQ(value, "S3cret-Three");
+    std::string tooLong = std::string("S3cret-Four") + std::string(60, '!');
+    EXPECT_EQ(Tr104LineAuthPassword(1, tooLong.data(), line(1)), -2);
+    VoiceModuleMsg msg{};
+    const SipLineRecord notified = credentialRecord(2, "someone", four);
+    std::memcpy(msg.aReply, &notified, sizeof notified);
+    processVoiceModuleMsg(&msg);  // nothing: cmd 0
+    msg.cmd = 0x40CF;
+    processVoiceModuleMsg(&msg);
+    char two2[] = "2";
+    ASSERT_EQ(Tr104PhyReferenceList(1, two2, line(1)), 0);
+    ASSERT_TRUE(sim.waitForRequests(21, 2s));
+    const std::string out = cap.stop();
+    // The paths ran with their debug lines.
+    for (const char* fn : {"[Tr104LineAuthPasswordSip,", "[Tr104NotifyChangeValuesToTr069,",
+                           "[Tr104PhyReferenceListSip,", "[timerHandleFunc,"})
+        EXPECT_NE(out.find(fn), std::string::npos) << fn;
+    EXPECT_NE(out.find("] Line 2 set auth-password success.\r\n"), std::string::npos) << out;
+    for (const char* secret : secrets) EXPECT_EQ(out.find(secret), std::string::npos) << secret << "\n" << out;
+    EXPECT_STREQ(tr069StubValue(0, 1), "S3cret-Four");
+    EXPECT_EQ(storedPassword(1), "S3cret-Two");  // exchanged
+    EXPECT_EQ(storedPassword(2), "S3cret-Three");
+}
+
+}  // namespace
