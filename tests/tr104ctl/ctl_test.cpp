@@ -1,0 +1,468 @@
+// tr104ctl's commands run in this process against the simulated voice process:
+// argument handling, the exit code of every kind of failure, what reaches the
+// voice process, and the lines printed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/capture.hpp"
+#include "support/sim_fixture.hpp"
+#include "tools/tr104ctl/ctl.hpp"
+
+namespace {
+
+using tr104sim::Protocol;
+using tr104sim::Rule;
+
+const std::string kRoot = "InternetGatewayDevice.Services.VoiceService.1.";
+const std::string kLine1 = kRoot + "VoiceProfile.1.Line.1.";
+const std::string kLine2 = kRoot + "VoiceProfile.1.Line.2.";
+
+constexpr unsigned kGetProtocol = 2;
+
+struct Result {
+    int rc;
+    std::string out;
+    std::string err;
+};
+
+std::string drain(std::FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+    std::fclose(f);
+    return text;
+}
+
+// Runs the tool's commands with the given arguments (the program name is added).
+Result ctl(std::initializer_list<std::string> args) {
+    std::vector<std::string> words{"tr104ctl"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int rc = tr104ctl::run(static_cast<int>(words.size()), argv.data(), out, err);
+    return {rc, drain(out), drain(err)};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> all;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) all.push_back(line);
+    return all;
+}
+
+bool hasLine(const std::string& text, const std::string& line) {
+    for (const std::string& l : lines(text))
+        if (l == line) return true;
+    return false;
+}
+
+// A dump that holds each of the lines and mentions none of the words.
+void expectDump(const Result& got, std::initializer_list<std::string> present, std::initializer_list<const char*> absent) {
+    for (const std::string& line : present) EXPECT_TRUE(hasLine(got.out, line)) << line;
+    for (const char* word : absent) EXPECT_EQ(got.out.find(word), std::string::npos) << word;
+}
+
+// Runs a whole dump, which succeeds, and checks it as expectDump does.
+Result dumpShows(std::initializer_list<std::string> present, std::initializer_list<const char*> absent) {
+    Result got = ctl({"dump"});
+    EXPECT_EQ(got.rc, 0) << got.err;
+    expectDump(got, present, absent);
+    return got;
+}
+
+// ------------------------------------------------------------------ usage
+
+TEST(CtlUsage, MalformedCommandLinesAreUsageErrors) {
+    const struct {
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {{}, "no command"},
+        {{"list"}, "unknown command list"},
+        {{"get"}, "wrong number of arguments for get"},
+        {{"get", "a", "b"}, "wrong number of arguments for get"},
+        {{"set", "a"}, "wrong number of arguments for set"},
+        {{"set", "a", "b", "c"}, "wrong number of arguments for set"},
+        {{"dump", "a", "b"}, "wrong number of arguments for dump"},
+        {{"--module"}, "--module needs a client kind"},
+        {{"--module", "0", "dump"}, "not 0"},
+        {{"--module", "8", "dump"}, "not 8"},
+        {{"--module", "x1", "dump"}, "not x1"},
+        {{"--module", "+1", "dump"}, "not +1"},
+        {{"--force", "dump"}, "unknown option --force"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words{"tr104ctl"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        std::FILE* err = std::tmpfile();
+        tr104ctl::Options options;
+        const int rc = tr104ctl::parseArguments(static_cast<int>(argv.size()), argv.data(), options, err);
+        const std::string text = drain(err);
+        EXPECT_EQ(rc, tr104ctl::kExitUsage) << c.reason;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        EXPECT_NE(text.find("usage: tr104ctl"), std::string::npos) << text;
+    }
+}
+
+TEST(CtlUsage, CommandLinesAreReadIntoOptions) {
+    const struct {
+        std::vector<std::string> args;
+        tr104ctl::Command command;
+        unsigned module;
+        std::string path;
+        std::string value;
+    } cases[] = {
+        {{"get", "P"}, tr104ctl::Command::Get, 5, "P", ""},
+        {{"--module", "3", "set", "P", "-1"}, tr104ctl::Command::Set, 3, "P", "-1"},  // a value may start with '-'
+        {{"-v", "--module", "7", "dump"}, tr104ctl::Command::Dump, 7, "", ""},
+        {{"dump", "Q."}, tr104ctl::Command::Dump, 5, "Q.", ""},
+        {{"--help", "get"}, tr104ctl::Command::Help, 5, "", ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words{"tr104ctl"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        tr104ctl::Options options;
+        ASSERT_EQ(tr104ctl::parseArguments(static_cast<int>(argv.size()), argv.data(), options, stderr), 0);
+        EXPECT_EQ(options.command, c.command);
+        EXPECT_EQ(options.module, c.module);
+        EXPECT_EQ(options.path, c.path);
+        EXPECT_EQ(options.value, c.value);
+    }
+}
+
+TEST(CtlUsage, HelpDocumentsEveryExitCode) {
+    const Result r = ctl({"--help"});
+    EXPECT_EQ(r.rc, 0);
+    for (const char* code : {"  0  done", "  2  usage error", "  3  unknown parameter path", "  4  bad value",
+                             "  5  the active signalling protocol", "  6  the voice process did not answer"})
+        EXPECT_NE(r.out.find(code), std::string::npos) << code;
+}
+
+// ------------------------------------------------- against the voice process
+
+class Ctl : public tr104test::SimFixture {
+protected:
+    // Requests other than the protocol question that every run asks first.
+    std::vector<tr104sim::Request> parameterRequests() const {
+        std::vector<tr104sim::Request> all;
+        for (const auto& r : sim.requests())
+            if (r.cmd != kGetProtocol) all.push_back(r);
+        return all;
+    }
+    // Sets go out without waiting for an answer; waits until the voice process has n of cmd.
+    bool waitFor(unsigned cmd, std::size_t n) const {
+        for (int i = 0; i < 200; ++i) {
+            if (sim.requestsFor(cmd).size() >= n) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+    void answerProtocolName(const char* name) {
+        char text[16] = {};
+        std::strncpy(text, name, sizeof text - 1);
+        sim.setRule(kGetProtocol, Rule::replyWith(text));
+    }
+};
+
+TEST_F(Ctl, UnknownPathsAreRefusedBeforeAnyRequest) {
+    useStore(Protocol::Sip);
+    for (const std::string& path : {
+             kLine1 + "Enabled",                                       // misspelt
+             kLine1 + "enable",                                        // case counts
+             kRoot + "VoiceProfile.1.Line.3.Enable",                   // no line 3
+             kRoot + "VoiceProfile.1.Line.0.Enable",
+             kRoot + "VoiceProfile.1.Line.01.Enable",                  // instance numbers have no leading zero
+             kRoot + "VoiceProfile.1.Line..Enable",
+             kRoot + "VoiceProfile.1.Line.{i}.Enable",                 // a pattern is no path
+             kRoot + "VoiceProfile.2.Line.1.Enable",
+             kLine1 + "Enable.",
+             std::string("Device.Services.VoiceService.1.VoiceProfile.1.Line.1.Enable"),
+             std::string("VoiceProfile.1.Line.1.Enable"),
+         }) {
+        const Result got = ctl({"get", path});
+        EXPECT_EQ(got.rc, tr104ctl::kExitUnknownPath) << path;
+        EXPECT_EQ(got.err, "tr104ctl: unknown parameter " + path + "\n");
+        EXPECT_EQ(ctl({"set", path, "Enabled"}).rc, tr104ctl::kExitUnknownPath) << path;
+    }
+    for (const std::string& prefix : {kLine1 + "En", kRoot + "VoiceProfile.1.Line.3", std::string("Device.")})
+        EXPECT_EQ(ctl({"dump", prefix}).rc, tr104ctl::kExitUnknownPath) << prefix;
+    EXPECT_TRUE(parameterRequests().empty());
+}
+
+TEST_F(Ctl, BadValuesAreRefusedAndNothingIsSent) {
+    useStore(Protocol::Sip);
+    const std::string registerLine = kRoot + "X_Gateway.Line.1.Register";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"set", registerLine, "abc"}, "bad value 'abc': expected an unsigned number"},
+        {{"set", registerLine, "-1"}, "bad value '-1'"},
+        {{"set", registerLine, ""}, "bad value ''"},
+        {{"set", registerLine, " 1"}, "bad value ' 1'"},
+        {{"set", registerLine, "0x1"}, "bad value '0x1'"},
+        {{"set", registerLine, "4294967296"}, "bad value '4294967296'"},
+        {{"set", kLine1 + "CallingFeatures.CallerIDName", std::string(66, 'n')}, "bad value: at most 65 characters"},
+        {{"set", kRoot + "Capabilities.RTCP", "1"}, "Capabilities.RTCP is read-only"},
+        {{"get", registerLine}, "Register is write-only"},
+        // The library's own check: the enable texts are compared with case.
+        {{"set", kLine1 + "Enable", "enabled"}, "the library refused the value as a bad argument"},
+    };
+    for (const auto& c : cases) {
+        Result got{};
+        if (c.args.size() == 3) got = ctl({c.args[0], c.args[1], c.args[2]});
+        else got = ctl({c.args[0], c.args[1]});
+        EXPECT_EQ(got.rc, tr104ctl::kExitBadValue) << c.err;
+        EXPECT_NE(got.err.find(c.err), std::string::npos) << got.err;
+        EXPECT_TRUE(got.out.empty());
+    }
+    EXPECT_TRUE(parameterRequests().empty());
+    // The largest word still goes out.
+    EXPECT_EQ(ctl({"set", registerLine, "4294967295"}).rc, 0);
+    EXPECT_TRUE(waitFor(0x4026, 1));  // any value but 1 unregisters
+}
+
+TEST_F(Ctl, ParametersOfTheOtherProtocolAreNotAsked) {
+    useStore(Protocol::H248);
+    for (const std::string& path : {kLine1 + "CallingFeatures.CallerIDName", kLine2 + "CallState"}) {
+        const Result got = ctl({"get", path});
+        EXPECT_EQ(got.rc, tr104ctl::kExitProtocol) << path;
+        EXPECT_EQ(got.err, "tr104ctl: " + path + " is not supported under H.248\n");
+    }
+    EXPECT_EQ(ctl({"set", kLine1 + "CallingFeatures.CallerIDName", "x"}).rc, tr104ctl::kExitProtocol);
+    EXPECT_TRUE(parameterRequests().empty());
+}
+
+TEST_F(Ctl, H248OnlyParametersAreNotAskedUnderSip) {
+    useStore(Protocol::Sip);
+    const Result got = ctl({"get", kRoot + "X_Gateway.Line.2.PortServiceState"});
+    EXPECT_EQ(got.rc, tr104ctl::kExitProtocol);
+    EXPECT_NE(got.err.find("is not supported under SIP"), std::string::npos);
+    EXPECT_TRUE(parameterRequests().empty());
+}
+
+TEST_F(Ctl, WithNoActiveProtocolOnlyProtocolFreeParametersAnswer) {
+    useStore(Protocol::Sip);
+    answerProtocolName("NONE");
+    Result got = ctl({"get", kRoot + "Capabilities.RTCP"});
+    EXPECT_EQ(got.rc, tr104ctl::kExitProtocol);
+    EXPECT_NE(got.err.find("needs an active signalling protocol"), std::string::npos) << got.err;
+    got = ctl({"get", kRoot + "Capabilities.MaxLineCount"});
+    EXPECT_EQ(got.rc, 0);
+    EXPECT_EQ(got.out, "2\n");
+    // The dump leaves out what needs a protocol and still succeeds.
+    dumpShows({kRoot + "Capabilities.MaxLineCount = 2", kRoot + "VoiceProfile.1.SignalingProtocol = NONE"},
+              {"Capabilities.RTCP", "Line.1.Enable"});
+}
+
+TEST_F(Ctl, SilenceAndRefusalAreNoAnswer) {
+    useStore(Protocol::Sip);
+    sim.setRule(0x4072, Rule::silence());
+    sim.setRule(0x40d5, Rule::failureMarker());
+    const struct {
+        std::string path;
+        unsigned cmd;
+    } cases[] = {{kRoot + "Capabilities.RTCP", 0x4072}, {kLine2 + "Enable", 0x40d5}};
+    for (const auto& c : cases) {
+        const Result got = ctl({"get", c.path});
+        EXPECT_EQ(got.rc, tr104ctl::kExitNoAnswer) << c.path;
+        EXPECT_EQ(got.err, "tr104ctl: " + c.path + " the voice process did not answer or refused the request\n");
+        EXPECT_TRUE(got.out.empty());
+        EXPECT_EQ(sim.requestsFor(c.cmd).size(), 1u);
+        sim.clearRequests();
+    }
+}
+
+TEST_F(Ctl, AVoiceProcessThatDoesNotNameItsProtocolIsNoAnswer) {
+    useStore(Protocol::Sip);
+    sim.setRule(kGetProtocol, Rule::silence());
+    EXPECT_EQ(ctl({"get", kRoot + "Capabilities.RTCP"}).rc, tr104ctl::kExitNoAnswer);
+    // A constant of the gateway needs nobody.
+    EXPECT_EQ(ctl({"get", kRoot + "Capabilities.MaxLineCount"}).out, "2\n");
+}
+
+TEST_F(Ctl, SetReachesTheLineItNamesAndGetReadsItBack) {
+    useStore(Protocol::Sip);
+    const std::string name = kLine2 + "CallingFeatures.CallerIDName";
+    EXPECT_EQ(ctl({"set", name, "Front door"}).rc, 0);
+    ASSERT_TRUE(waitFor(0x40d2, 1));
+    const auto sets = sim.requestsFor(0x40d2);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].record<SipLineRecord>().nPort, 2u);
+    Result got = ctl({"get", name});
+    EXPECT_EQ(got.rc, 0);
+    EXPECT_EQ(got.out, "Front door\n");
+    EXPECT_EQ(ctl({"get", kLine1 + "CallingFeatures.CallerIDName"}).out, "\n");
+    // A text filling its field is accepted.
+    EXPECT_EQ(ctl({"set", name, std::string(65, 'n')}).rc, 0);
+    EXPECT_EQ(ctl({"get", name}).out, std::string(65, 'n') + "\n");
+}
+
+TEST_F(Ctl, TextsFromTheVoiceProcessCannotReachTheTerminal) {
+    useStore(Protocol::Sip);
+    std::strcpy(store->sipLine[1].aDisplayName, "a\x1b[2J\tb\\c\x7f");
+    const Result got = ctl({"get", kLine1 + "CallingFeatures.CallerIDName"});
+    EXPECT_EQ(got.rc, 0);
+    EXPECT_EQ(got.out, "a\\x1b[2J\\x09b\\\\c\\x7f\n");
+}
+
+TEST_F(Ctl, DumpShowsBothLinesOfTheActiveProtocol) {
+    useStore(Protocol::Sip);
+    Result got = ctl({"dump"});
+    EXPECT_EQ(got.rc, 0) << got.err;
+    EXPECT_TRUE(got.err.empty()) << got.err;
+    for (const std::string& line : lines(got.out)) {
+        EXPECT_EQ(line.rfind(kRoot, 0), 0u) << line;
+        EXPECT_NE(line.find(" = "), std::string::npos) << line;
+        EXPECT_EQ(line.find('{'), std::string::npos) << line;
+    }
+    // PortServiceState is H.248's, Register write-only.
+    expectDump(got,
+               {kLine1 + "Enable = Enabled", kLine1 + "Status = Up", kLine2 + "Status = Initializing",
+                kLine2 + "CallState = Idle", kRoot + "X_Gateway.Line.2.HookStatus = onhook",
+                kRoot + "VoiceProfile.1.SignalingProtocol = SIP"},
+               {"PortServiceState", ".Register ="});
+    EXPECT_LT(got.out.find(kLine1 + "CallState"), got.out.find(kLine2 + "Enable"));  // line by line
+
+    useStore(Protocol::H248);
+    dumpShows({kRoot + "X_Gateway.Line.2.PortServiceState = 0", kLine1 + "Status = Up"}, {"CallState", "CallerIDName"});
+}
+
+TEST_F(Ctl, DumpOfAPrefixShowsOnlyWhatIsBelowIt) {
+    useStore(Protocol::Sip);
+    for (const std::string& prefix : {kLine2, kLine2.substr(0, kLine2.size() - 1)}) {
+        const Result got = ctl({"dump", prefix});
+        EXPECT_EQ(got.rc, 0);
+        ASSERT_FALSE(got.out.empty());
+        for (const std::string& line : lines(got.out)) EXPECT_EQ(line.rfind(kLine2, 0), 0u) << line;
+    }
+    const Result one = ctl({"dump", kLine1 + "Enable"});
+    EXPECT_EQ(one.out, kLine1 + "Enable = Enabled\n");
+}
+
+TEST_F(Ctl, DumpGoesOnPastAFailureAndReportsIt) {
+    useStore(Protocol::Sip);
+    sim.setRule(0x4072, Rule::silence());
+    const Result got = ctl({"dump"});
+    EXPECT_EQ(got.rc, tr104ctl::kExitNoAnswer);
+    EXPECT_NE(got.err.find(kRoot + "Capabilities.RTCP the voice process did not answer"), std::string::npos) << got.err;
+    expectDump(got, {kRoot + "Capabilities.MaxLineCount = 2", kLine2 + "Enable = Enabled"}, {"Capabilities.RTCP"});
+}
+
+// ---------------------------------------------- secrets, joined settings, locals
+
+TEST_F(Ctl, PasswordsAreNeverPrinted) {
+    useStore(Protocol::Sip);
+    const std::string password = kLine1 + "SIP.AuthPassword";
+    // A password too long for its field is refused without repeating it.
+    const std::string longSecret = "hunter2" + std::string(70, 'x');
+    Result got = ctl({"set", password, longSecret});
+    EXPECT_EQ(got.rc, tr104ctl::kExitBadValue);
+    EXPECT_EQ(got.err.find("hunter2"), std::string::npos) << got.err;
+
+    // Given as "-", it is read from standard input and reaches the line's credentials.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], "s3cret\n", 7), 7);
+    close(fds[1]);
+    const int savedStdin = dup(STDIN_FILENO);
+    dup2(fds[0], STDIN_FILENO);
+    close(fds[0]);
+    got = ctl({"set", password, "-"});
+    dup2(savedStdin, STDIN_FILENO);
+    close(savedStdin);
+    EXPECT_EQ(got.rc, 0) << got.err;
+    // Its partner was completed from the line; the voice process answers in order, so after this get
+    // it has taken the set.
+    EXPECT_EQ(ctl({"get", kLine1 + "SIP.AuthUserName"}).out, "8001\n");
+    EXPECT_STREQ(store->sipLine[1].aAuthPassword, "s3cret");
+
+    got = ctl({"get", password});
+    EXPECT_EQ(got.out, "********\n");
+    tr104test::StdoutCapture library;  // with --debug the library's own lines are shown too
+    got = ctl({"--debug", "dump"});
+    const std::string shown = got.out + got.err + library.stop();
+    EXPECT_TRUE(hasLine(got.out, kLine2 + "SIP.AuthPassword = ********"));
+    for (const char* secret : {"s3cret", "pass-8002"}) EXPECT_EQ(shown.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(Ctl, OnePieceOfAJoinedSettingGoesOutBeforeTheToolEnds) {
+    useStore(Protocol::Sip);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(ctl({"set", kRoot + "VoiceProfile.1.SIP.ProxyServer", "proxy.example"}).rc, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    // Sent at once (the slot's own timer would have waited 5 s), with the port the proxy had.
+    EXPECT_TRUE(waitFor(0x4008, 1));
+    EXPECT_EQ(sim.requestsFor(0x4008).size(), 1u);
+    EXPECT_EQ(ctl({"get", kRoot + "VoiceProfile.1.SIP.ProxyServer"}).out, "proxy.example\n");
+    EXPECT_EQ(ctl({"get", kRoot + "VoiceProfile.1.SIP.ProxyServerPort"}).out, "5060\n");
+}
+
+TEST_F(Ctl, SetsThatCouldNotLastAreRefused) {
+    useStore(Protocol::H248);
+    const struct {
+        std::string path;
+        std::string value;
+        int rc;
+        const char* why;
+    } cases[] = {
+        // Kept only by the process that sets it.
+        {kRoot + "VoiceProfile.1.Name", "Office", tr104ctl::kExitBadValue, "is kept only by the process that sets it"},
+        {kLine1 + "Codec.List.2.Priority", "1", tr104ctl::kExitBadValue, "is kept only by the process that sets it"},
+        {kRoot + "VoiceProfile.1.DigitMap", "x.#", tr104ctl::kExitBadValue, "is kept only by the process that sets it"},
+        // Accepted without effect under H.248.
+        {kRoot + "VoiceProfile.1.MaxSessions", "2", tr104ctl::kExitProtocol, "cannot be changed under H.248"},
+        {kLine1 + "CallingFeatures.CallerIDEnable", "0", tr104ctl::kExitProtocol, "cannot be changed under H.248"},
+    };
+    for (const auto& c : cases) {
+        const Result got = ctl({"set", c.path, c.value});
+        EXPECT_EQ(got.rc, c.rc) << c.path;
+        EXPECT_NE(got.err.find(c.why), std::string::npos) << got.err;
+    }
+    EXPECT_TRUE(parameterRequests().empty());
+    // Their gets still answer.
+    EXPECT_EQ(ctl({"get", kRoot + "VoiceProfile.1.Name"}).out, "VoiceProfile1\n");
+}
+
+TEST_F(Ctl, TheDigitMapIsTheVoiceProcessesUnderSip) {
+    useStore(Protocol::Sip);
+    EXPECT_EQ(ctl({"set", kRoot + "VoiceProfile.1.DigitMap", "[2-8]xxxxxxx|0x.#"}).rc, 0);
+    EXPECT_EQ(ctl({"get", kRoot + "VoiceProfile.1.DigitMap"}).out, "[2-8]xxxxxxx|0x.#\n");
+}
+
+TEST_F(Ctl, APayloadListIsUpToSixNumbers) {
+    useStore(Protocol::Sip);
+    const std::string list = kRoot + "X_Gateway.Line.2.CodecPayloadList";
+    for (const char* bad : {"", "0,,8", "0,8,", "1,2,3,4,5,6,7", "8;0", "g729"}) {
+        const Result got = ctl({"set", list, bad});
+        EXPECT_EQ(got.rc, tr104ctl::kExitBadValue) << bad;
+        EXPECT_NE(got.err.find("expected 1 to 6 unsigned numbers separated by commas"), std::string::npos) << got.err;
+    }
+    EXPECT_TRUE(parameterRequests().empty());
+    EXPECT_EQ(ctl({"set", list, "18,8"}).rc, 0);
+    ASSERT_TRUE(waitFor(0x401c, 1));
+    const SipLineRecord sent = sim.requestsFor(0x401c)[0].record<SipLineRecord>();
+    EXPECT_EQ(sent.nPort, 2u);
+    const unsigned expected[6] = {18, 8, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(sent.aCodecPayload[i], expected[i]) << i;
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The parameter table of tr104ctl: one row per exported parameter function,
+// naming the TR-069 path it answers to, the function, the size of a text value
+// and what may be done with it. The families' rows are in rows/*.hpp; table.cpp
+// joins them into the one table the tool reads.
+//
+// Paths are written relative to kRoot. A pattern may hold placeholders for the
+// instance numbers handed to the function in nLocate:
+//   {i}  the line, nLocate[2], 1 or 2;
+//   {j}  the entry below the line (a codec list entry), nLocate[3], 1 to the row's entry count;
+//   {k}  the entry of a table of the service (a capability codec), nLocate[1], 1 to the entry count.
+// Every other nLocate entry is 1 for the VoiceService and the VoiceProfile and 0 below them, so a
+// line function in a row without {i} is called with line 0 (both lines, where its function allows it).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace tr104ctl {
+
+inline constexpr std::string_view kRoot = "InternetGatewayDevice.Services.VoiceService.1.";
+
+// The signatures of the parameter functions; the kind of a row's value follows from its function.
+using DeviceWordFn = int (*)(unsigned int, unsigned int*) noexcept;
+using DeviceTextFn = int (*)(unsigned int, char*) noexcept;
+using DeviceByteFn = int (*)(unsigned int, unsigned char*) noexcept;
+using LocatedWordFn = int (*)(unsigned int, unsigned int*, unsigned int*) noexcept;
+using LocatedTextFn = int (*)(unsigned int, char*, unsigned int*) noexcept;
+using LocatedByteFn = int (*)(unsigned int, unsigned char*, unsigned int*) noexcept;
+using ParamFn = std::variant<DeviceWordFn, DeviceTextFn, DeviceByteFn, LocatedWordFn, LocatedTextFn, LocatedByteFn>;
+
+// Word, Text and Byte follow from the function's signature; WordList is a word function that takes
+// an array of words (a row made with Words{n}).
+enum class Kind : std::uint8_t { Word, Text, Byte, WordList };
+
+// The number of words of a WordList row.
+struct Words {
+    std::uint16_t count;
+};
+inline constexpr std::size_t kMaxWords = 16;
+
+// What a row allows and where it applies, combined with |.
+enum Trait : unsigned {
+    kRead = 1u << 0,
+    kWrite = 1u << 1,
+    kReadWrite = kRead | kWrite,
+    // Meaningful only under one protocol: under the other the library refuses it or accepts it
+    // without effect, so the tool neither asks nor shows it there.
+    kSipOnly = 1u << 2,
+    kH248Only = 1u << 3,
+    // A secret: its value is never printed.
+    kSecret = 1u << 4,
+    // Under H.248 a set is accepted without effect: the tool refuses it there.
+    kSetSipOnly = 1u << 5,
+    // The library keeps the value in the memory of the calling process only (under every protocol,
+    // or under H.248 only): a get shows this process's value, which is the library's starting value,
+    // and a set is refused, since it would be lost when the tool ends.
+    kLocal = 1u << 6,
+    kLocalUnderH248 = 1u << 7,
+};
+
+// Largest text buffer a row may ask for, and the text the tool prints for a secret.
+inline constexpr std::size_t kMaxTextSize = 2048;
+inline constexpr std::string_view kMask = "********";
+
+// The instance numbers of a call: nLocate[0..3].
+using Locate = std::array<unsigned int, 4>;
+inline constexpr int kTableIndex = 1;
+inline constexpr int kLineIndex = 2;
+inline constexpr int kEntryIndex = 3;
+inline constexpr unsigned int kLineCount = 2;
+
+struct Row {
+    std::string_view path;  // relative to kRoot
+    ParamFn fn;
+    std::uint16_t size = 0;    // text rows: bytes of the buffer handed to the function; word lists: words
+    std::uint8_t entries = 0;  // rows with {j} or {k}: how many entries there are
+    bool list = false;         // a word list
+    unsigned traits = 0;
+
+    // A word or a byte.
+    template <class Fn>
+        requires(!std::is_same_v<Fn, DeviceTextFn> && !std::is_same_v<Fn, LocatedTextFn>)
+    consteval Row(std::string_view p, Fn f, unsigned t, std::uint8_t nEntries = 0)
+        : path(p), fn(f), entries(nEntries), traits(t) {
+        check();
+    }
+    // A text with the size of its buffer.
+    template <class Fn>
+        requires(std::is_same_v<Fn, DeviceTextFn> || std::is_same_v<Fn, LocatedTextFn>)
+    consteval Row(std::string_view p, Fn f, std::uint16_t bytes, unsigned t, std::uint8_t nEntries = 0)
+        : path(p), fn(f), size(bytes), entries(nEntries), traits(t) {
+        check();
+    }
+
+    // A list of words.
+    consteval Row(std::string_view p, LocatedWordFn f, Words words, unsigned t)
+        : path(p), fn(f), size(words.count), list(true), traits(t) {
+        check();
+    }
+
+    constexpr Kind kind() const {
+        if (list) return Kind::WordList;
+        switch (fn.index()) {
+            case 1:
+            case 4: return Kind::Text;
+            case 2:
+            case 5: return Kind::Byte;
+            default: return Kind::Word;
+        }
+    }
+    constexpr bool located() const { return fn.index() >= 3; }
+    constexpr bool readable() const { return (traits & kRead) != 0; }
+    constexpr bool writable() const { return (traits & kWrite) != 0; }
+    constexpr bool secret() const { return (traits & kSecret) != 0; }
+
+private:
+    consteval void check() const {
+        if (path.empty() || path.front() == '.' || path.back() == '.') throw "a path names one parameter";
+        if ((traits & kReadWrite) == 0) throw "a row is readable, writable or both";
+        if ((traits & kSipOnly) && (traits & kH248Only)) throw "a row is SIP-only or H.248-only, not both";
+        if (kind() == Kind::Text && (size < 2 || size > kMaxTextSize)) throw "text buffer size out of range";
+        if (kind() == Kind::WordList && (size < 1 || size > kMaxWords)) throw "word count out of range";
+        if ((traits & kSecret) && kind() != Kind::Text) throw "only a text can be a secret";
+        int entryHolders = 0;
+        for (std::size_t at = path.find('{'); at != std::string_view::npos; at = path.find('{', at + 1)) {
+            const std::string_view holder = path.substr(at, 3);
+            if (holder != "{i}" && holder != "{j}" && holder != "{k}") throw "unknown placeholder";
+            if (!located()) throw "a placeholder needs a function that takes nLocate";
+            if (holder != "{i}") ++entryHolders;
+        }
+        if (entryHolders > 1) throw "a row has one entry placeholder at most";
+        if ((entryHolders == 1) != (entries != 0)) throw "{j} or {k} and the entry count go together";
+    }
+};
+
+// A path resolved to its row and instance numbers.
+struct Match {
+    const Row* row;
+    Locate locate;
+};
+
+// The rows of every family, in the order the tool lists them.
+std::span<const std::span<const Row>> families();
+
+// The row and instance numbers of a full path; none for an unknown path or an instance out of range.
+std::optional<Match> find(std::string_view fullPath);
+
+// The full path of a row's instance.
+std::string pathOf(const Row& row, const Locate& locate);
+
+// Every instance of a row: its instance numbers, line by line and entry by entry.
+std::vector<Locate> instancesOf(const Row& row);
+
+// Calls the row's function with nFlag, the value buffer of its kind and the instance numbers.
+int call(const Row& row, unsigned int nFlag, void* value, const Locate& locate) noexcept;
+
+}  // namespace tr104ctl
