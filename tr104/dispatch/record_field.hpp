@@ -11,6 +11,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "tr104/dispatch/bindings.hpp"
 #include "tr104/dispatch/param.hpp"
 
 namespace tr104::param {

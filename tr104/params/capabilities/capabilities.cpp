@@ -1,6 +1,7 @@
 // The read-only capability parameters. Some are constants of the gateway for
 // every protocol; the protocol-dependent ones ask the SIP voice process and are
 // answered with constants of the library under H.248.
+#include "tr104/dispatch/bindings.hpp"
 #include "tr104/dispatch/param.hpp"
 
 namespace tr104::param {
@@ -75,8 +76,6 @@ using namespace tr104::param;
     TR104_EXPORT int name(unsigned int nFlag, unsigned int* pValue) noexcept { return asked<row>(#name, nFlag, pValue); }
 #define TR104_CAP_CONSTANT(name, row) \
     TR104_EXPORT int name(unsigned int nFlag, unsigned int* pValue) noexcept { return constant<row>(#name, nFlag, pValue); }
-#define TR104_CAP_STUB(name) \
-    TR104_EXPORT int name(unsigned int, unsigned int*) noexcept { return kOk; }
 // SIP asks; H.248 is answered by the common function with a constant.
 #define TR104_CAP_COMMON(name, sip, h248row)                                                                     \
     TR104_EXPORT int name(unsigned int nFlag, unsigned int* pValue) noexcept {                                   \
@@ -100,10 +99,10 @@ TR104_CAP_ASKED(Tr104RTCPFlagH248, kRTCPFlagH248)
 TR104_CAP_ASKED(Tr104RTPRedundancyFlagH248, kRTPRedundancyFlagH248)
 TR104_CAP_ASKED(Tr104VlanTagCoupledFlagH248, kVlanTagCoupledFlagH248)
 TR104_CAP_CONSTANT(Tr104DigitMapFlagH248, kDigitMapFlagAlways)
-TR104_CAP_STUB(Tr104FaxT38FlagH248)
-TR104_CAP_STUB(Tr104FaxPassThroughFlagH248)
-TR104_CAP_STUB(Tr104ModemPassThroughFlagH248)
-TR104_CAP_STUB(Tr104NumberingPlanFlagH248)
+TR104_DEVICE_STUB(Tr104FaxT38FlagH248, unsigned int)
+TR104_DEVICE_STUB(Tr104FaxPassThroughFlagH248, unsigned int)
+TR104_DEVICE_STUB(Tr104ModemPassThroughFlagH248, unsigned int)
+TR104_DEVICE_STUB(Tr104NumberingPlanFlagH248, unsigned int)
 
 TR104_CAP_COMMON(Tr104MaxSessionsPerLine, Tr104MaxSessionsPerLineSip, kMaxSessionsPerLineOnH248)
 TR104_CAP_COMMON(Tr104MaxSessionsAllLines, Tr104MaxSessionsAllLinesSip, kMaxSessionsAllLinesOnH248)

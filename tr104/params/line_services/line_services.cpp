@@ -185,22 +185,10 @@ constexpr Service<SipLineErrorRecord, Text<sizeof SipLineErrorRecord::aErrorPhra
 
 using namespace tr104::param;
 
-// A protocol variant that accepts every call without effect: 0, nothing written, nothing sent.
-#define TR104_SERVICE_STUB(name, V) \
-    TR104_EXPORT int name(unsigned int, V*, unsigned int*) noexcept { return kOk; }
-// Common functions, by dispatch variant.
-#define TR104_SERVICE_COMMON(name, variant, V)                                             \
-    TR104_EXPORT int name(unsigned int nFlag, V* pValue, unsigned int* nLocate) noexcept { \
-        return variant(nFlag, pValue, nLocate);                                            \
-    }
 // A parameter of the gateway answered with a constant, and its SIP-only common function.
 #define TR104_DEVICE_CONSTANT(name, row)                                       \
     TR104_EXPORT int name(unsigned int nFlag, unsigned int* pValue) noexcept { \
         return answerConstant(row, #name, nFlag, pValue);                      \
-    }
-#define TR104_DEVICE_SIP_ONLY(name)                                            \
-    TR104_EXPORT int name(unsigned int nFlag, unsigned int* pValue) noexcept { \
-        return dispatchSipOnly<name##Sip>(nFlag, pValue);                      \
     }
 
 TR104_LINE_FIELD(Tr104LineCallerIdFlagSip, kLineCallerIdFlagSip)
@@ -225,40 +213,38 @@ TR104_EXPORT int Tr104CallerIdMode(unsigned int nFlag, char* pCallerIdMode, unsi
 }
 
 TR104_LINE_FIELD(Tr104CallerIdFormatSip, kCallerIdFormatSip)
-TR104_SERVICE_COMMON(Tr104SetCalleridFormat, dispatchSipOnly<Tr104CallerIdFormatSip>, unsigned int)
+TR104_LINE_COMMON(Tr104SetCalleridFormat, unsigned int, dispatchSipOnly<Tr104CallerIdFormatSip>)
 
 TR104_LINE_FIELD(Tr104LineCallWaitingFlagSip, kLineCallWaitingFlagSip)
-TR104_SERVICE_STUB(Tr104LineCallWaitingFlagH248, unsigned int)
-TR104_SERVICE_COMMON(Tr104LineCallWaitingFlag,
-                     (dispatchBoth<Tr104LineCallWaitingFlagSip, Tr104LineCallWaitingFlagH248>), unsigned int)
+TR104_LINE_STUB(Tr104LineCallWaitingFlagH248, unsigned int)
+TR104_LINE_BOTH(Tr104LineCallWaitingFlag, unsigned int)
 
 TR104_LINE_FIELD(Tr104LineCall3wayFlagSip, kLineCall3wayFlagSip)
-TR104_SERVICE_COMMON(Tr104LineCall3wayFlag, dispatchSipH248Accepted<Tr104LineCall3wayFlagSip>, unsigned int)
+TR104_LINE_COMMON(Tr104LineCall3wayFlag, unsigned int, dispatchSipH248Accepted<Tr104LineCall3wayFlagSip>)
 
 TR104_LINE_FIELD(Tr104LineMaxSessionsSip, kLineMaxSessionsSip)
-TR104_SERVICE_STUB(Tr104LineMaxSessionsH248, unsigned int)
-TR104_SERVICE_COMMON(Tr104LineMaxSessions, (dispatchBoth<Tr104LineMaxSessionsSip, Tr104LineMaxSessionsH248>),
-                     unsigned int)
+TR104_LINE_STUB(Tr104LineMaxSessionsH248, unsigned int)
+TR104_LINE_BOTH(Tr104LineMaxSessions, unsigned int)
 
 TR104_LINE_FIELD(Tr104LineHotlineNumSip, kLineHotlineNumSip)
-TR104_SERVICE_COMMON(Tr104LineHotlineNum, dispatchSipOnly<Tr104LineHotlineNumSip>, char)
+TR104_LINE_COMMON(Tr104LineHotlineNum, char, dispatchSipOnly<Tr104LineHotlineNumSip>)
 
 TR104_LINE_FIELD(Tr104LineHotlineDelaySip, kLineHotlineDelaySip)
-TR104_SERVICE_COMMON(Tr104LineHotlineDelay, dispatchSipOnly<Tr104LineHotlineDelaySip>, unsigned int)
+TR104_LINE_COMMON(Tr104LineHotlineDelay, unsigned int, dispatchSipOnly<Tr104LineHotlineDelaySip>)
 
 TR104_LINE_FIELD(Tr104MCidServiceSip, kMCidServiceSip)
-TR104_SERVICE_COMMON(Tr104MCidService, dispatchSipOnly<Tr104MCidServiceSip>, unsigned int)
+TR104_LINE_COMMON(Tr104MCidService, unsigned int, dispatchSipOnly<Tr104MCidServiceSip>)
 
 TR104_DEVICE_CONSTANT(Tr104DialTonePatternSip, kDialTonePatternSip)
-TR104_DEVICE_SIP_ONLY(Tr104DialTonePattern)
+TR104_DEVICE_SIP_ONLY(Tr104DialTonePattern, unsigned int)
 TR104_DEVICE_CONSTANT(Tr104NoDialingBehaviourSip, kNoDialingBehaviourSip)
-TR104_DEVICE_SIP_ONLY(Tr104NoDialingBehaviour)
+TR104_DEVICE_SIP_ONLY(Tr104NoDialingBehaviour, unsigned int)
 
 TR104_LINE_FIELD(Tr104RegisterErrorCodeSip, kRegisterErrorCodeSip)
-TR104_SERVICE_COMMON(Tr104RegisterErrorCode, dispatchSipH248Accepted<Tr104RegisterErrorCodeSip>, unsigned int)
+TR104_LINE_COMMON(Tr104RegisterErrorCode, unsigned int, dispatchSipH248Accepted<Tr104RegisterErrorCodeSip>)
 TR104_LINE_FIELD(Tr104RegisterErrorPharseSip, kRegisterErrorPharseSip)
-TR104_SERVICE_COMMON(Tr104RegisterErrorPharse, dispatchSipH248Accepted<Tr104RegisterErrorPharseSip>, char)
+TR104_LINE_COMMON(Tr104RegisterErrorPharse, char, dispatchSipH248Accepted<Tr104RegisterErrorPharseSip>)
 TR104_LINE_FIELD(Tr104PortStatusErrorCodeSip, kPortStatusErrorCodeSip)
-TR104_SERVICE_COMMON(Tr104PortStatusErrorCode, dispatchSipH248Accepted<Tr104PortStatusErrorCodeSip>, unsigned int)
+TR104_LINE_COMMON(Tr104PortStatusErrorCode, unsigned int, dispatchSipH248Accepted<Tr104PortStatusErrorCodeSip>)
 TR104_LINE_FIELD(Tr104PortStatusErrorPharseSip, kPortStatusErrorPharseSip)
-TR104_SERVICE_COMMON(Tr104PortStatusErrorPharse, dispatchSipH248Accepted<Tr104PortStatusErrorPharseSip>, char)
+TR104_LINE_COMMON(Tr104PortStatusErrorPharse, char, dispatchSipH248Accepted<Tr104PortStatusErrorPharseSip>)

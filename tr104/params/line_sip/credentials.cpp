@@ -285,10 +285,6 @@ TR104_API Tr104PhyReference gPhyReferenceList[2] = {"1", "2"};
     TR104_EXPORT int name(unsigned int nFlag, char* pValue, unsigned int* nLocate) noexcept {             \
         return lineText(row, #name, nFlag, pValue, nLocate);                                               \
     }
-#define TR104_LINE_SIP_ONLY(name)                                                                          \
-    TR104_EXPORT int name(unsigned int nFlag, char* pValue, unsigned int* nLocate) noexcept {             \
-        return dispatchSipOnly<name##Sip>(nFlag, pValue, nLocate);                                         \
-    }
 #define TR104_LINE_NOTICE(name, notify)                                                                     \
     TR104_EXPORT void name##Sip(VoiceModuleMsg* pVoiceModuleMsg) noexcept { notify(pVoiceModuleMsg); }      \
     TR104_EXPORT void name(VoiceModuleMsg* pVoiceModuleMsg) noexcept { forwardOnSip<name##Sip>(pVoiceModuleMsg); }
@@ -302,15 +298,15 @@ TR104_LINE_TEXT(Tr104LineAuthPasswordSip, kPassword)
 TR104_EXPORT int Tr104LineTelNum(unsigned int nFlag, char* pTelNum, unsigned int* nLocate) noexcept {
     return dispatchSipH248Accepted<Tr104LineTelNumSip>(nFlag, pTelNum, nLocate);
 }
-TR104_LINE_SIP_ONLY(Tr104LineURI)
-TR104_LINE_SIP_ONLY(Tr104LineAuthUserName)
-TR104_LINE_SIP_ONLY(Tr104LineAuthPassword)
+TR104_LINE_SIP_ONLY(Tr104LineURI, char)
+TR104_LINE_SIP_ONLY(Tr104LineAuthUserName, char)
+TR104_LINE_SIP_ONLY(Tr104LineAuthPassword, char)
 
 TR104_EXPORT int Tr104LineAuthUserNameAndURIForTr069Sip(unsigned int nFlag, char* pLineAuthUserName,
                                                         unsigned int* nLocate) noexcept {
     return userNameAndUri("Tr104LineAuthUserNameAndURIForTr069Sip", nFlag, pLineAuthUserName, nLocate);
 }
-TR104_LINE_SIP_ONLY(Tr104LineAuthUserNameAndURIForTr069)
+TR104_LINE_SIP_ONLY(Tr104LineAuthUserNameAndURIForTr069, char)
 
 TR104_EXPORT int setLineAuthCfg(IoSemMsgPara* pIoSemMsgPara, unsigned char* pParamBuffer) noexcept {
     return sendCredentials("setLineAuthCfg", pIoSemMsgPara, pParamBuffer);

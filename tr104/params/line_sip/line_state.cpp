@@ -164,14 +164,6 @@ constexpr Status kPortServiceStateH248{
 
 using namespace tr104::param;
 
-// A protocol variant that accepts every call without effect: 0, nothing written, nothing sent.
-#define TR104_LINE_STUB(name, V) \
-    TR104_EXPORT int name(unsigned int, V*, unsigned int*) noexcept { return kOk; }
-// A common function with both implementations.
-#define TR104_LINE_BOTH(name, V)                                                \
-    TR104_EXPORT int name(unsigned int nFlag, V* pValue, unsigned int* nLocate) noexcept { \
-        return dispatchBoth<name##Sip, name##H248>(nFlag, pValue, nLocate);      \
-    }
 
 TR104_LINE_FIELD(Tr104LineEnableSip, kLineEnableSip)
 TR104_LINE_FIELD(Tr104LineEnableH248, kLineEnableH248)

@@ -251,10 +251,6 @@ using namespace tr104::param;
                           unsigned int* nLocate) noexcept {                                                 \
         return profileField(row, #name, nFlag, pValue, nLocate);                                            \
     }
-#define TR104_PROFILE_BOTH(name, V)                                                                         \
-    TR104_EXPORT int name(unsigned int nFlag, V* pValue, unsigned int* nLocate) noexcept {                  \
-        return dispatchBoth<name##Sip, name##H248>(nFlag, pValue, nLocate);                                 \
-    }
 
 TR104_PROFILE_FIELD(Tr104LineCodecSeletctionSip, kCodecSelectionSip)
 TR104_PROFILE_FIELD(Tr104LineCodecSeletctionH248, kCodecSelectionH248)
@@ -270,7 +266,7 @@ TR104_EXPORT int Tr104LineCodecListPriorityNumberH248(unsigned int nFlag, unsign
     return priorityH248("Tr104LineCodecListPriorityNumberH248", nFlag, pLinePriorityNumber, nLocate);
 }
 
-TR104_PROFILE_BOTH(Tr104LineCodecSeletction, unsigned int)
-TR104_PROFILE_BOTH(Tr104LineCodecListPriorityNumber, unsigned int)
-TR104_PROFILE_BOTH(Tr104LineCodecListPacketizationPeriod, char)
-TR104_PROFILE_BOTH(Tr104LineCodecListSilenceSuppression, unsigned int)
+TR104_LINE_BOTH(Tr104LineCodecSeletction, unsigned int)
+TR104_LINE_BOTH(Tr104LineCodecListPriorityNumber, unsigned int)
+TR104_LINE_BOTH(Tr104LineCodecListPacketizationPeriod, char)
+TR104_LINE_BOTH(Tr104LineCodecListSilenceSuppression, unsigned int)

@@ -306,18 +306,12 @@ constexpr Service<SipDscpRecord, Number<>> kRtpDSCPMarkSip{
 
 using namespace tr104::param;
 
-// A protocol variant that accepts every call without effect: 0, nothing written, nothing sent.
-#define TR104_SETTING_STUB(name, V) \
-    TR104_EXPORT int name(unsigned int, V*) noexcept { return kOk; }
 // An exported function bound to a row of a kind: kind(row, name, nFlag, value).
 #define TR104_SETTING_ROW(name, kind, row, V) \
     TR104_EXPORT int name(unsigned int nFlag, V* pValue) noexcept { return kind(row, #name, nFlag, pValue); }
 // An exported function bound to a function of this file, called with its name.
 #define TR104_SETTING(name, impl, V) \
     TR104_EXPORT int name(unsigned int nFlag, V* pValue) noexcept { return impl(#name, nFlag, pValue); }
-// Common functions, by dispatch variant.
-#define TR104_SETTING_COMMON(name, variant, V) \
-    TR104_EXPORT int name(unsigned int nFlag, V* pValue) noexcept { return variant(nFlag, pValue); }
 #define TR104_SETTING_ANSWERED(name, sip, answer, V)                       \
     TR104_EXPORT int name(unsigned int nFlag, V* pValue) noexcept {        \
         return dispatchSipH248Answered<sip, answer>(#name, nFlag, pValue); \
@@ -334,37 +328,32 @@ TR104_SETTING_ROW(Tr104ProfileNumberOfLinesH248, getWord, kNumberOfLinesH248, un
 TR104_SETTING_ANSWERED(Tr104ProfileNumberOfLines, Tr104ProfileNumberOfLinesSip, linesOnH248, unsigned int)
 
 TR104_SETTING(Tr104ProfileMaxSessionsSip, profileMaxSessionsSip, unsigned int)
-TR104_SETTING_STUB(Tr104ProfileMaxSessionsH248, unsigned int)
+TR104_DEVICE_STUB(Tr104ProfileMaxSessionsH248, unsigned int)
 TR104_SETTING_ANSWERED(Tr104ProfileMaxSessions, Tr104ProfileMaxSessionsSip, answerSetting<kProfileMaxSessionsOnH248>,
                        unsigned int)
 
 TR104_SETTING(Tr104ProfileDigitMapStringSip, digitMapStringSip, char)
 TR104_SETTING_ROW(Tr104ProfileDigitMapStringH248, localText, kDigitMapStringH248, char)
-TR104_SETTING_COMMON(Tr104ProfileDigitMapString,
-                     (dispatchBoth<Tr104ProfileDigitMapStringSip, Tr104ProfileDigitMapStringH248>), char)
+TR104_DEVICE_BOTH(Tr104ProfileDigitMapString, char)
 
 TR104_SETTING(Tr104ProfileDigitMapEnableSip, digitMapEnableSip, unsigned int)
 TR104_SETTING_ROW(Tr104ProfileDigitMapEnableH248, localWord, kDigitMapEnableH248, unsigned int)
-TR104_SETTING_COMMON(Tr104ProfileDigitMapEnable,
-                     (dispatchBoth<Tr104ProfileDigitMapEnableSip, Tr104ProfileDigitMapEnableH248>), unsigned int)
+TR104_DEVICE_BOTH(Tr104ProfileDigitMapEnable, unsigned int)
 
 TR104_DEVICE_FIELD(Tr104ProfileDigitMapMatchModeSip, kDigitMapMatchModeSip)
 TR104_DEVICE_FIELD(Tr104ProfileDigitMapMatchModeH248, kDigitMapMatchModeH248)
-TR104_SETTING_COMMON(Tr104ProfileDigitMapMatchMode,
-                     (dispatchBoth<Tr104ProfileDigitMapMatchModeSip, Tr104ProfileDigitMapMatchModeH248>), char)
+TR104_DEVICE_BOTH(Tr104ProfileDigitMapMatchMode, char)
 
 TR104_DEVICE_FIELD(Tr104ProfileWanNameSip, kProfileWanNameSip)
-TR104_SETTING_STUB(Tr104ProfileWanNameH248, char)
+TR104_DEVICE_STUB(Tr104ProfileWanNameH248, char)
 TR104_SETTING_ANSWERED(Tr104ProfileWanName, Tr104ProfileWanNameSip, wanNameOnH248, char)
 
 TR104_DEVICE_FIELD(Tr104RtpMinLocalPortSip, kRtpMinLocalPortSip)
 TR104_DEVICE_FIELD(Tr104RtpMinLocalPortH248, kRtpMinLocalPortH248)
-TR104_SETTING_COMMON(Tr104RtpMinLocalPort, (dispatchBoth<Tr104RtpMinLocalPortSip, Tr104RtpMinLocalPortH248>),
-                     unsigned int)
+TR104_DEVICE_BOTH(Tr104RtpMinLocalPort, unsigned int)
 TR104_DEVICE_FIELD(Tr104RtpMaxLocalPortSip, kRtpMaxLocalPortSip)
 TR104_DEVICE_FIELD(Tr104RtpMaxLocalPortH248, kRtpMaxLocalPortH248)
-TR104_SETTING_COMMON(Tr104RtpMaxLocalPort, (dispatchBoth<Tr104RtpMaxLocalPortSip, Tr104RtpMaxLocalPortH248>),
-                     unsigned int)
+TR104_DEVICE_BOTH(Tr104RtpMaxLocalPort, unsigned int)
 
 TR104_DEVICE_FIELD(Tr104RtpDSCPMarkSip, kRtpDSCPMarkSip)
-TR104_SETTING_COMMON(Tr104RtpDSCPMark, dispatchSipH248Accepted<Tr104RtpDSCPMarkSip>, unsigned int)
+TR104_DEVICE_COMMON(Tr104RtpDSCPMark, unsigned int, dispatchSipH248Accepted<Tr104RtpDSCPMarkSip>)
