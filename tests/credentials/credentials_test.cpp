@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "support/capture.hpp"
+#include "support/records.hpp"
 #include "support/sim_fixture.hpp"
 #include "tr069_agent.h"
 #include "tr104/params/line_sip/server_records.hpp"
@@ -51,7 +52,7 @@ SipLineRecord credentialRecord(unsigned line, const std::string& user, const std
     return r;
 }
 
-bool sameBytes(const SipLineRecord& a, const SipLineRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+using tr104test::sameBytes;
 
 std::string describe(const SipLineRecord& r) {
     auto text = [](const char* f, std::size_t n) { return std::string(f, strnlen(f, n)); };
@@ -59,22 +60,14 @@ std::string describe(const SipLineRecord& r) {
            text(r.aAuthUserName, 66) + "] password [" + text(r.aAuthPassword, 66) + "]";
 }
 
-class Credentials : public tr104test::SimFixture {
+class Credentials : public tr104test::StartedFixture {
 protected:
-    void SetUp() override {
-        SimFixture::SetUp();
-        setProtocol(4);  // before the inbound thread starts, which reads it
-        ASSERT_EQ(Tr104VoiceCfgInit(clientKind()), 0);
-        tr069StubReset();
-    }
-    virtual unsigned clientKind() const { return 5; }  // no inbound thread
-
     unsigned* line(unsigned n) {
         loc_[2] = n;
         return loc_;
     }
-    static WDOG_ID watchdog() { return static_cast<WDOG_ID>(gTr104CfgParamInfo[kAuthSlot].wdId); }
-    static void expire() { ASSERT_EQ(v2linWdFireNow(watchdog()), 0); }
+    static WDOG_ID watchdog() { return StartedFixture::watchdog(kAuthSlot); }
+    static void expire() { StartedFixture::expire(kAuthSlot); }
     // All requests, after waiting for `total` of them.
     std::vector<tr104sim::Request> settled(std::size_t total) {
         EXPECT_TRUE(sim.waitForRequests(total, 2s));
@@ -104,11 +97,6 @@ private:
 class CredentialsWithInbound : public Credentials {
 protected:
     unsigned clientKind() const override { return 1; }
-    static bool agentCalled(int calls) {
-        for (auto start = Clock::now(); Clock::now() - start < 2s; std::this_thread::sleep_for(5ms))
-            if (tr069StubCallCount() >= calls) return true;
-        return false;
-    }
 };
 
 // ------------------------------------------------------ number and URI

@@ -11,32 +11,10 @@
 #include <string>
 #include <thread>
 
+#include "support/records.hpp"
 #include "support/sim_fixture.hpp"
 
 namespace tr104test {
-
-inline constexpr unsigned kSip = 4;
-inline constexpr unsigned kH248 = 2;
-
-template <class Rec>
-Rec zero() {
-    Rec r;
-    std::memset(&r, 0, sizeof r);
-    return r;
-}
-
-template <class Rec>
-::testing::AssertionResult sameRecord(const Rec& actual, const Rec& expected) {
-    const auto* a = reinterpret_cast<const unsigned char*>(&actual);
-    const auto* e = reinterpret_cast<const unsigned char*>(&expected);
-    for (std::size_t i = 0; i < sizeof(Rec); ++i)
-        if (a[i] != e[i]) {
-            char text[96];
-            std::snprintf(text, sizeof text, "first difference at offset %zu: 0x%02x, expected 0x%02x", i, a[i], e[i]);
-            return ::testing::AssertionFailure() << text;
-        }
-    return ::testing::AssertionSuccess();
-}
 
 class ServiceFixture : public SimFixture {
 protected:

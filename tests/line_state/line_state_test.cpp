@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "support/capture.hpp"
+#include "support/records.hpp"
 #include "support/sim_fixture.hpp"
 #include "tr104/params/line_sip/records.hpp"
 
@@ -21,21 +22,11 @@ using tr104::H248LineRegisterRecord;
 using tr104::H248PortStatusRecord;
 using tr104sim::Rule;
 
-constexpr unsigned kSip = 4;
-constexpr unsigned kH248 = 2;
-
-template <class Rec>
-Rec zero() {
-    Rec r;
-    std::memset(&r, 0, sizeof r);
-    return r;
-}
-
-template <std::size_t N>
-void put(char (&field)[N], const std::string& text) {
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(text.size(), N));  // a text of N characters fills the field
-}
+using tr104test::kH248;
+using tr104test::kSip;
+using tr104test::put;
+using tr104test::sameBytes;
+using tr104test::zero;
 
 SipLineRecord sipLine(unsigned line) {
     auto r = zero<SipLineRecord>();
@@ -47,11 +38,6 @@ H248PortStatusRecord h248Port(unsigned line) {
     auto r = zero<H248PortStatusRecord>();
     r.cPort = static_cast<std::int8_t>(line);
     return r;
-}
-
-template <class Rec>
-bool sameBytes(const Rec& a, const Rec& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 class LineState : public tr104test::SimFixture {

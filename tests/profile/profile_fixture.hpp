@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/capture.hpp"
+#include "support/records.hpp"
 #include "support/sim_fixture.hpp"
 #include "tr104/dispatch/param.hpp"
 #include "tr104/params/profile/records.hpp"
@@ -27,8 +28,11 @@ using tr104::SipDspProfile;
 using tr104sim::Request;
 using tr104sim::Rule;
 
-constexpr unsigned kSip = 4;
-constexpr unsigned kH248 = 2;
+using tr104test::kH248;
+using tr104test::kSip;
+using tr104test::put;
+using tr104test::sameBytes;
+using tr104test::textOf;
 constexpr unsigned kModule = 7;  // module number of module name 1
 
 constexpr unsigned kPortStatusSip = 0x40d4;
@@ -44,24 +48,6 @@ constexpr unsigned kSetH248 = 0x3061;
 constexpr unsigned kBindH248 = 0x3063;
 
 using tr104::param::zeroed;
-
-// A text put into a field; a text of N characters fills it without a terminator.
-template <std::size_t N>
-void put(char (&field)[N], const std::string& text) {
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(text.size(), N));
-}
-
-template <std::size_t N>
-std::string textOf(const char (&field)[N]) {
-    const void* end = std::memchr(field, 0, N);
-    return std::string(field, end != nullptr ? static_cast<const char*>(end) : field + N);
-}
-
-template <class Rec>
-bool sameBytes(const Rec& a, const Rec& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 // Port status with a bound profile (index nonzero) or without one (index 0, no name).
 inline SipLineRecord sipStatus(unsigned line, unsigned index = 0, const std::string& name = "") {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "support/capture.hpp"
+#include "support/records.hpp"
 #include "support/sim_fixture.hpp"
 #include "tr069_agent.h"
 #include "tr104/params/line_sip/server_records.hpp"
@@ -78,26 +79,15 @@ SipServerRecord serverRecord(unsigned flag, const std::string& host = "", unsign
     return r;
 }
 
-bool sameBytes(const SipServerRecord& a, const SipServerRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+using tr104test::sameBytes;
 
 std::string describe(const SipServerRecord& r) {
     return "flag " + std::to_string(r.nServerFlag) + " use " + std::to_string(r.nUseIpOrHostname) + " host [" +
            std::string(r.aHostAddr, strnlen(r.aHostAddr, sizeof r.aHostAddr)) + "] port " + std::to_string(r.usPort);
 }
 
-class Servers : public tr104test::SimFixture {
+class Servers : public tr104test::StartedFixture {
 protected:
-    void SetUp() override {
-        SimFixture::SetUp();
-        setProtocol(4);  // before the inbound thread starts, which reads it
-        ASSERT_EQ(Tr104VoiceCfgInit(clientKind()), 0);
-        tr069StubReset();
-    }
-    virtual unsigned clientKind() const { return 5; }  // no inbound thread
-
-    static WDOG_ID watchdog(unsigned slot) { return static_cast<WDOG_ID>(gTr104CfgParamInfo[slot].wdId); }
-    // Runs a slot's timer now, as if its deferral had run out.
-    static void expire(unsigned slot) { ASSERT_EQ(v2linWdFireNow(watchdog(slot)), 0); }
     static bool slotEmpty(unsigned slot) {
         return getTr104CfgParamInfoCfgFlag(slot) == 0 && gTr104CfgParamInfo[slot].started == 0 &&
                v2linWdIsArmed(watchdog(slot)) == 0;
@@ -120,11 +110,6 @@ protected:
 class ServersWithInbound : public Servers {
 protected:
     unsigned clientKind() const override { return 1; }
-    static bool agentCalled(int calls) {
-        for (auto start = Clock::now(); Clock::now() - start < 2s; std::this_thread::sleep_for(5ms))
-            if (tr069StubCallCount() >= calls) return true;
-        return false;
-    }
 };
 
 // ------------------------------------------------------------------ gets

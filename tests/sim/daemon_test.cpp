@@ -13,73 +13,17 @@
 #include <thread>
 #include <vector>
 
+#include "support/child_process.hpp"
 #include "tr104/tr104.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// The daemon's command line: the emulator first when the tests run under one.
-std::vector<std::string> daemonCommand(const char* protocol) {
-    std::vector<std::string> argv;
-    std::string all = TR104_VOICED_COMMAND;
-    for (size_t pos = 0; pos <= all.size();) {
-        const size_t bar = all.find('|', pos);
-        const std::string part = all.substr(pos, bar == std::string::npos ? std::string::npos : bar - pos);
-        if (!part.empty()) argv.push_back(part);
-        if (bar == std::string::npos) break;
-        pos = bar + 1;
-    }
-    argv.push_back("--protocol");
-    argv.push_back(protocol);
-    return argv;
-}
-
-class Daemon {
+// tr104-voiced, started as this test program was configured.
+class Daemon : public tr104test::VoiceDaemon {
 public:
-    explicit Daemon(const char* protocol) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(fds[1], STDOUT_FILENO);
-            close(fds[0]);
-            std::vector<std::string> args = daemonCommand(protocol);
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(fds[1]);
-        out_ = fds[0];
-        // Ready once it has printed its first line.
-        std::string line;
-        char c;
-        while (read(out_, &c, 1) == 1 && c != '\n') line += c;
-        ready_ = line.find("answering as") != std::string::npos;
-    }
-    ~Daemon() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (out_ >= 0) close(out_);
-    }
-    bool ready() const { return ready_; }
-    // Sends the signal and returns the exit status.
-    int stop(int signal) {
-        kill(pid_, signal);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    bool ready_ = false;
+    explicit Daemon(const char* protocol) : tr104test::VoiceDaemon(TR104_VOICED_COMMAND, protocol) {}
 };
 
 TEST(VoiceDaemon, AnswersAndRemovesOnlyWhatItCreated) {

@@ -1,6 +1,8 @@
 // The real tr104ctl against the real tr104-voiced, both started from this test
 // process and so inside its private IPC namespace.
 #include <gtest/gtest.h>
+
+#include "support/child_process.hpp"
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,83 +15,10 @@
 
 namespace {
 
+using tr104test::Child;
+using tr104test::commandLine;
+
 const std::string kRoot = "InternetGatewayDevice.Services.VoiceService.1.";
-
-// A command line given as words separated by '|' (the emulator first when cross-built), plus args.
-std::vector<std::string> commandLine(const char* configured, std::initializer_list<std::string> args) {
-    std::vector<std::string> argv;
-    std::istringstream in(configured);
-    for (std::string part; std::getline(in, part, '|');)
-        if (!part.empty()) argv.push_back(part);
-    argv.insert(argv.end(), args.begin(), args.end());
-    return argv;
-}
-
-// A program started with its standard output (and, if asked, its standard error) on pipes.
-class Child {
-public:
-    Child(std::vector<std::string> args, bool captureErr) {
-        int out[2], err[2] = {-1, -1};
-        if (pipe(out) != 0 || (captureErr && pipe(err) != 0)) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            if (captureErr) dup2(err[1], STDERR_FILENO);
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(out[1]);
-        if (captureErr) close(err[1]);
-        out_ = out[0];
-        err_ = err[0];
-    }
-    ~Child() {
-        if (pid_ > 0) finish(SIGKILL);
-        for (int fd : {out_, err_})
-            if (fd >= 0) close(fd);
-    }
-    // One line of its standard output.
-    std::string line() {
-        std::string text;
-        for (char c; read(out_, &c, 1) == 1 && c != '\n';) text += c;
-        return text;
-    }
-    // Everything it writes until it ends: both pipes are read as data comes, so neither fills.
-    void collect(std::string& out, std::string& err) {
-        pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
-        std::string* into[2] = {&out, &err};
-        while ((fds[0].fd >= 0 || fds[1].fd >= 0) && poll(fds, 2, 10000) > 0) {
-            for (int i = 0; i < 2; ++i) {
-                if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-                char buffer[4096];
-                const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-                if (n > 0) {
-                    into[i]->append(buffer, static_cast<std::size_t>(n));
-                } else {
-                    close(fds[i].fd);
-                    fds[i].fd = -1;
-                }
-            }
-        }
-        out_ = err_ = -1;
-    }
-    // Sends the signal (none: waits for the end) and returns the exit status.
-    int finish(int signal = 0) {
-        if (signal != 0) kill(pid_, signal);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    int err_ = -1;
-};
 
 struct Outcome {
     int rc;
@@ -106,18 +35,10 @@ Outcome tr104ctl(std::initializer_list<std::string> args) {
     return outcome;
 }
 
-// tr104-voiced, ready once it has printed its first line.
-class VoiceDaemon {
+// tr104-voiced, started as this test program was configured.
+class VoiceDaemon : public tr104test::VoiceDaemon {
 public:
-    explicit VoiceDaemon(const char* protocol)
-        : child_(commandLine(TR104_VOICED_COMMAND, {"--protocol", protocol}), false),
-          ready_(child_.line().find("answering as") != std::string::npos) {}
-    bool ready() const { return ready_; }
-    int stop() { return child_.finish(SIGTERM); }
-
-private:
-    Child child_;
-    bool ready_;
+    explicit VoiceDaemon(const char* protocol) : tr104test::VoiceDaemon(TR104_VOICED_COMMAND, protocol) {}
 };
 
 std::vector<std::string> lines(const std::string& text) {
