@@ -101,10 +101,8 @@ using namespace tr104::param;
     TR104_EXPORT int name##Sip(unsigned int nFlag, V* pValue, unsigned int* nLocate) noexcept {  \
         return current(row, #name "Sip", nFlag, pValue, nLocate);                                \
     }                                                                                            \
-    TR104_EXPORT int name##H248(unsigned int, V*, unsigned int*) noexcept { return kOk; }        \
-    TR104_EXPORT int name(unsigned int nFlag, V* pValue, unsigned int* nLocate) noexcept {       \
-        return dispatchBoth<name##Sip, name##H248>(nFlag, pValue, nLocate);                      \
-    }
+    TR104_LINE_STUB(name##H248, V)                                                               \
+    TR104_LINE_BOTH(name, V)
 
 TR104_CURRENT(Tr104LineCurrTransmitCodec, kTransmitCodec, char)
 TR104_CURRENT(Tr104LineCurrReceiveCodec, kReceiveCodec, char)
