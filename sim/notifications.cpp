@@ -1,9 +1,7 @@
 // Builds the change notifications and sends them through the simulator.
 #include "tr104sim/notifications.hpp"
 
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "tr104/ipc/wire.hpp"
 
@@ -12,17 +10,11 @@ namespace tr104sim {
 namespace {
 
 constexpr long kDispatch = 1;  // cmd_type of a notification the client dispatches
-constexpr int kAttempts = 100;
-constexpr auto kRetryPause = std::chrono::milliseconds(10);
 
 template <class Rec>
 bool notify(const Simulator& sim, std::uint32_t module, std::uint32_t code, const Rec& rec) {
     if (tr104::wire::inboundKeyOfModule(module) < 0) return false;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (sim.sendInbound(module, kDispatch, code, &rec, sizeof rec)) return true;
-        std::this_thread::sleep_for(kRetryPause);
-    }
-    return false;
+    return sim.sendInbound(module, kDispatch, code, &rec, sizeof rec);
 }
 
 // Asks the store as the library would, with a request record of type Rec; false when unanswered.

@@ -135,6 +135,10 @@ int Simulator::queueFor(key_t key) const {
 
 namespace {
 
+// A queue holds only a few frames: a full one is retried for up to two seconds, so that a slow
+// reader is waited for but a reader that never comes does not hang the simulator.
+constexpr int kSendAttempts = 2000;
+
 bool sendFrame(int queue, long cmdType, std::uint32_t cmd, const std::uint8_t* reply, std::size_t size) {
     VoiceModuleMsg frame;
     std::memset(&frame, 0, sizeof frame);
@@ -142,7 +146,12 @@ bool sendFrame(int queue, long cmdType, std::uint32_t cmd, const std::uint8_t* r
     frame.cmd = cmd;
     if (size > sizeof frame.aReply) size = sizeof frame.aReply;
     if (size != 0) std::memcpy(frame.aReply, reply, size);
-    return msgsnd(queue, &frame, wire::kFrameTextSize, IPC_NOWAIT) == 0;
+    for (int attempt = 0; attempt < kSendAttempts; ++attempt) {
+        if (msgsnd(queue, &frame, wire::kFrameTextSize, IPC_NOWAIT) == 0) return true;
+        if (errno != EAGAIN && errno != EINTR) return false;
+        usleep(1000);
+    }
+    return false;
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ public:
     // Waits until at least n requests have been recorded.
     bool waitForRequests(std::size_t n, std::chrono::milliseconds timeout) const;
 
-    // Sends a frame to the inbound queue of a module number (cmd_type 1 dispatches, 3 is ignored).
+    // Sends a frame to the inbound queue of a module number (cmd_type 1 dispatches, 3 is ignored);
+    // a full queue is retried for up to two seconds.
     bool sendInbound(std::uint32_t moduleNumber, long cmdType, std::uint32_t code, const void* record,
                      std::size_t size) const;
 
