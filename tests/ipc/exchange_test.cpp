@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Budgets, SilentVoiceProcess,
                                            SilenceCase{3, 252, 1000ms},  // module 10
                                            SilenceCase{2, 52, 200ms},    // module 9
                                            SilenceCase{5, 52, 200ms}),   // module 13
-                         [](const auto& info) { return "ModuleName" + std::to_string(info.param.moduleName); });
+                         [](const auto& test) { return "ModuleName" + std::to_string(test.param.moduleName); });
 
 TEST_F(Exchange, FailureMarkerIsThirteenFFBytesAndAZero) {
     openClient(1);

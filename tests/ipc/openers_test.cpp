@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, ClientKinds,
                                            KindCase{3, 10, 162, 163}, KindCase{4, 15, 164, 165},
                                            KindCase{5, 13, 166, 167}, KindCase{6, 11, -1, -1},
                                            KindCase{7, 14, -1, -1}),
-                         [](const auto& info) { return "ModuleName" + std::to_string(info.param.moduleName); });
+                         [](const auto& test) { return "ModuleName" + std::to_string(test.param.moduleName); });
 
 TEST(Openers, UnknownModuleNameFailsAfterOpeningLockAndRequestQueue) {
     for (unsigned bad : {0u, 8u}) {
