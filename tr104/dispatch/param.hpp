@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <source_location>
 #include <type_traits>
 
 #include "tr104/dispatch/dispatch.hpp"
@@ -60,15 +61,24 @@ inline int badFlag(const char* fn, u32 nFlag) noexcept {
     return kBadArgument;
 }
 
+// The function and source line a debug line names: the exported function that was called, and the
+// line of the statement that prints (taken where the Caller is made from the function's name).
+struct Caller {
+    const char* fn;
+    int line;
+    Caller(const char* name, std::source_location where = std::source_location::current()) noexcept
+        : fn(name), line(static_cast<int>(where.line())) {}
+};
+
 // A debug line from a row: a fixed text, or nothing when the row has none.
-inline void say(const char* fn, const char* text) noexcept {
-    if (text != nullptr) TR104_DEBUG_TEXT(fn, text);
+inline void say(Caller at, const char* text) noexcept {
+    if (text != nullptr && tr104::debugOn()) Tr104DebugPrint(at.fn, at.line, "%s", text);
 }
 
 // A debug line from a row's format with its values; nothing when the row has no format.
 template <class... A>
-inline void sayf(const char* fn, const char* format, A... values) noexcept {
-    if (format != nullptr && tr104::debugOn()) Tr104DebugPrint(fn, __LINE__, format, values...);
+inline void sayf(Caller at, const char* format, A... values) noexcept {
+    if (format != nullptr && tr104::debugOn()) Tr104DebugPrint(at.fn, at.line, format, values...);
 }
 
 // --------------------------------------------------------------- records

@@ -135,12 +135,18 @@ extern "C" TR104_API int msgSndAndRcvSem(IoSemMsgPara* pIoSemMsgPara, unsigned i
 }
 
 extern "C" TR104_API int Tr104DebugPrint(const char* pFuncName, int nLine, const char* pFormat, ...) noexcept {
-    int n = std::printf("\n[m:%d,p:%d][%s,%d] ", gCurrentModule, gTr104CurrProtocolType, pFuncName, nLine);
-    if (pFormat == nullptr) return n;
-    va_list args;
-    va_start(args, pFormat);
-    const int m = std::vprintf(pFormat, args);
-    va_end(args);
+    // One line, whole, even when several threads print at once.
+    flockfile(stdout);
+    const int n = std::printf("\n[m:%d,p:%d][%s,%d] ", gCurrentModule,
+                              __atomic_load_n(&gTr104CurrProtocolType, __ATOMIC_RELAXED), pFuncName, nLine);
+    int m = 0;
+    if (pFormat != nullptr) {
+        va_list args;
+        va_start(args, pFormat);
+        m = std::vprintf(pFormat, args);
+        va_end(args);
+    }
+    funlockfile(stdout);
     return (n < 0 || m < 0) ? -1 : n + m;
 }
 
