@@ -61,7 +61,9 @@ void Simulator::stop() {
     VoiceModuleMsg wake;
     std::memset(&wake, 0, sizeof wake);
     wake.cmd_type = kStopType;
-    (void)msgsnd(requestQueue_, &wake, wire::kFrameTextSize, 0);
+    // A reader blocked in msgrcv has an empty queue, so the wake-up fits; a full queue means the
+    // reader is busy and sees stop_ when it comes round.
+    (void)msgsnd(requestQueue_, &wake, wire::kFrameTextSize, IPC_NOWAIT);
     thread_.join();
     running_ = false;
 }

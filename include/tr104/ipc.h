@@ -40,6 +40,9 @@ TR104_API extern int gTr104RcvInMsgQueueId;
 TR104_API extern unsigned int gTr104CfgDebug;
 
 TR104_API int tr104VoiceMsgQueuesInit(unsigned int moduleName) TR104_NOEXCEPT;
+/* Opens the lock, the request queue and the reply queue with key 160, and leaves gCurrentModule
+ * alone: a caller that waits for replies sets gCurrentModule to 9 (the module number whose replies
+ * go to key 160) or opens the library with tr104VoiceMsgQueuesInit instead. */
 TR104_API int VoipOmInit(void) TR104_NOEXCEPT;
 TR104_API int tr104MsgConstruct(IoSemMsgPara *pMsg) TR104_NOEXCEPT;
 TR104_API void tr104MsgInit(IoSemMsgPara *pMsg) TR104_NOEXCEPT;

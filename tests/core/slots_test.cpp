@@ -176,6 +176,44 @@ TEST_F(Slots, TimerHandleFuncRunsTheHandlerAndEmpties) {
     EXPECT_EQ(v2linWdIsArmed(watchdog()), 0);
 }
 
+// A handler runs with its slot locked; the slot functions it may call must not wait for that lock.
+std::atomic<int> gFlagsSeen{-1};
+int flagReadingHandler(IoSemMsgPara*, unsigned char*) {
+    gFlagsSeen = getTr104CfgParamInfoCfgFlag(kSlot);
+    appendTr104CfgParamInfoCfgFlag(kSlot, 0);
+    return 0;
+}
+
+TEST_F(Slots, HandlerMayAskForItsSlotsFlagsOnBothPaths) {
+    gTr104CfgParamInfo[kSlot].timeroutFuncHandle = flagReadingHandler;
+    EXPECT_EQ(storePiece(kSlot, 0, 1), 0);
+    EXPECT_EQ(storePiece(kSlot, 1, 2), 0);  // completes: the handler runs on this thread
+    EXPECT_EQ(gFlagsSeen, 3);
+    gFlagsSeen = -1;
+    EXPECT_EQ(storePiece(kSlot, 1, 2), 0);
+    ASSERT_EQ(v2linWdFireNow(watchdog()), 0);  // the timer thread runs it
+    EXPECT_EQ(gFlagsSeen, 2);
+}
+
+// Records of three and of six pieces are complete only with all of them.
+TEST_F(Slots, LargerRecordsWaitForAllTheirPieces) {
+    struct Case {
+        unsigned slot;
+        unsigned pieces;
+    };
+    for (const Case c : {Case{0, 3}, Case{6, 6}, Case{7, 6}}) {
+        SCOPED_TRACE(c.slot);
+        gTr104CfgParamInfo[c.slot].timeroutFuncHandle = testHandler;
+        gHandlerCalls = 0;
+        for (unsigned bit = 0; bit + 1 < c.pieces; ++bit) EXPECT_EQ(storePiece(c.slot, bit, bit + 10), 0);
+        EXPECT_EQ(gHandlerCalls, 0);
+        EXPECT_EQ(storePiece(c.slot, c.pieces - 1, 99), 0);
+        EXPECT_EQ(gHandlerCalls, 1);
+        EXPECT_EQ(getTr104CfgParamInfoCfgFlag(c.slot), 0);
+        gTr104CfgParamInfo[c.slot].timeroutFuncHandle = nullptr;
+    }
+}
+
 TEST_F(Slots, SlotNumbersOfTwentyAndMore) {
     for (unsigned slot : {20u, 25u, 1000u}) {
         EXPECT_EQ(getTr104CfgParamInfoParamBuffer(slot), nullptr);

@@ -176,6 +176,60 @@ TEST_F(Inbound, RemovedQueueIsReopened) {
     EXPECT_EQ(tr104test::countOf(out, "receive in msg failure.\n"), 1) << out;  // no spinning
 }
 
+// Every code of the dispatch table reaches its handler; the ignored ones print nothing.
+TEST_F(Inbound, DispatchTableReachesEveryHandler) {
+    setProtocol(TR104_PROTOCOL_SIP);
+    ASSERT_EQ(tr104VoiceMsgQueuesInit(5), 0);
+    tr069StubReset();
+    struct Case {
+        unsigned code;
+        std::uint32_t word0;  // the record's first word (port or debug switch)
+        std::uint32_t serverFlag;
+        bool reachesAgent;
+    };
+    const Case cases[] = {
+        {42, 0, 0, false}, {45, 0, 0, false}, {46, 0, 0, false},
+        {0x4007, 0, 1, true}, {0x400B, 0, 1, true}, {0x40CC, 1, 0, true}, {0x40CF, 1, 0, true},
+    };
+    int calls = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        VoiceModuleMsg frame;
+        std::memset(&frame, 0, sizeof frame);
+        frame.cmd_type = 1;
+        frame.cmd = c.code;
+        std::memcpy(frame.aReply, &c.word0, sizeof c.word0);
+        std::memcpy(frame.aReply + 44, &c.serverFlag, sizeof c.serverFlag);  // nServerFlag of a server record
+        tr104test::StdoutCapture cap;
+        processVoiceModuleMsg(&frame);
+        const std::string out = cap.stop();
+        EXPECT_EQ(out, "");
+        if (c.reachesAgent) ++calls;
+        EXPECT_EQ(tr069StubCallCount(), calls);
+    }
+}
+
+// Debug lines printed while the inbound thread switches the protocol and the debug switch.
+TEST_F(Inbound, DebugLinesWhileNotificationsArrive) {
+    ASSERT_EQ(Tr104VoiceCfgInit(1), 0);
+    std::atomic<bool> done{false};
+    std::thread printer([&] {
+        tr104test::StdoutCapture cap;
+        while (!done) {
+            unsigned value = 0;
+            Tr104MaxLineCount(2, &value);  // a refused call prints one debug line when debugging is on
+        }
+        cap.stop();
+    });
+    for (int i = 0; i < 50; ++i) {
+        notify(3, 0, i % 2 == 0 ? 2 : 4);
+        notify(12, static_cast<std::uint32_t>(i % 2));
+    }
+    EXPECT_TRUE(drained());
+    done = true;
+    printer.join();
+}
+
 TEST(Callbacks, NullIsRefusedAndALaterOneReplaces) {
     EXPECT_EQ(RegisterRefreshVoiceCfgFunc(nullptr), -1);
     EXPECT_EQ(RegisterLoadVoicePagesFunc(nullptr), -1);

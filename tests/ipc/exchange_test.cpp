@@ -141,8 +141,11 @@ TEST_F(Exchange, FailureMarkerIsThirteenFFBytesAndAZero) {
         sim.setRule(0x4073, Rule::reply(rec, sizeof rec));
         IoSemMsgPara ctx = context(0x4073);
         tr104test::StdoutCapture cap;
-        EXPECT_EQ(msgSndAndRcvSem(&ctx, 0), c.result);
-        EXPECT_EQ(cap.stop(), "");  // the marker fails silently
+        const int rc = msgSndAndRcvSem(&ctx, 0);
+        const std::string out = cap.stop();
+        EXPECT_EQ(rc, c.result);
+        EXPECT_EQ(out, "");  // the marker fails silently
+        EXPECT_EQ(lockValue(), 1);
     }
 }
 
@@ -232,25 +235,73 @@ TEST_F(Exchange, LockHolderKilledGivesTheLockBack) {
 
 TEST_F(Exchange, ConcurrentThreadsAreSerialised) {
     openClient(1);
-    const std::uint32_t v = 1;
-    Rule slow = Rule::reply(&v, sizeof v);
-    slow.delay = 20ms;
-    sim.setRule(0x4074, slow);
+    // While the voice process handles a request the lock is held and no other request is queued.
+    std::atomic<int> handled{0}, overlapped{0};
+    const int lock = gTr104RcvMsgQueueSemId;
+    sim.setResponder([&](const tr104sim::Request& req, tr104sim::Reply& reply) {
+        msqid_ds ds{};
+        msgctl(msgget(30, 0), IPC_STAT, &ds);
+        if (semctl(lock, 0, GETVAL) != 0 || ds.msg_qnum != 0) ++overlapped;
+        std::this_thread::sleep_for(5ms);
+        ++handled;
+        reply.set(req.record<std::uint32_t>());  // each caller gets its own word back
+        return true;
+    });
     std::vector<std::thread> threads;
     std::atomic<int> good{0};
-    for (int i = 0; i < 4; ++i)
-        threads.emplace_back([&] {
+    for (std::uint32_t i = 0; i < 4; ++i)
+        threads.emplace_back([&, i] {
             IoSemMsgPara ctx;
             tr104MsgConstruct(&ctx);
             ctx.cmd = 0x4074;
-            if (msgSndAndRcvSem(&ctx, 0) == 4100 && ctx.cmd == 0x4074 && ctx.cmd_type == 1) ++good;
+            std::memcpy(ctx.aRequest, &i, sizeof i);
+            std::uint32_t got = ~0u;
+            if (msgSndAndRcvSem(&ctx, 0) == 4100) std::memcpy(&got, ctx.aReply, sizeof got);
+            if (got == i) ++good;
         });
     for (auto& t : threads) t.join();
     EXPECT_EQ(good, 4);
-    const auto reqs = sim.requests();
-    ASSERT_EQ(reqs.size(), 4u);
-    // One request in flight at a time: each arrives after the previous one was answered.
-    for (size_t i = 1; i < reqs.size(); ++i) EXPECT_GE(reqs[i].at - reqs[i - 1].at, 19ms);
+    EXPECT_EQ(handled, 4);
+    EXPECT_EQ(overlapped, 0);
+}
+
+TEST_F(Exchange, FailedSendSaysSoAndFreesTheLock) {
+    openClient(1);
+    IoSemMsgPara ctx = context(0x4070);
+    ctx.nSndQueueId = -1;
+    tr104test::StdoutCapture cap;
+    const int rc = msgSndAndRcvSem(&ctx, 0);
+    const std::string out = cap.stop();
+    EXPECT_EQ(rc, -1);
+    EXPECT_EQ(out, "\n msgSndAndRcvSem - msg send  fail\n");
+    EXPECT_EQ(lockValue(), 1);
+}
+
+void onAlarm(int) {}
+
+// System V calls are not restarted after a signal handler; the lock wait goes on for what is left.
+TEST_F(Exchange, SignalDoesNotCutTheLockWaitShort) {
+    setenv("TR104_LOCK_WAIT_MS", "600", 1);  // read once, at this process's first exchange
+    openClient(1);
+    pid_t child;
+    int ready;
+    holdLockInChild(&child, &ready);
+    struct sigaction sa {};
+    sa.sa_handler = onAlarm;  // no SA_RESTART
+    sigaction(SIGALRM, &sa, nullptr);
+    ualarm(100000, 0);
+    IoSemMsgPara ctx = context(0x4070);
+    tr104test::StdoutCapture cap;
+    const auto start = Clock::now();
+    const int rc = msgSndAndRcvSem(&ctx, 0);
+    const auto took = Clock::now() - start;
+    const std::string out = cap.stop();
+    EXPECT_EQ(rc, -1);
+    EXPECT_GE(took, 550ms);
+    EXPECT_NE(out.find("\n msgSndAndRcvSem - decrSem fail\n"), std::string::npos);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready);
 }
 
 TEST_F(Exchange, SaveSendsCommand99WithoutWaiting) {

@@ -5,6 +5,8 @@
 // good write.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -232,6 +234,20 @@ TEST_F(ProtocolFile, SwitchWritesThenRestartsThroughTheFake) {
     EXPECT_EQ(tr104test::restartCount(), restarts + 2);
     EXPECT_EQ(readFile(protocolFile), "voipType 4\n");
     EXPECT_EQ(configFiles(), std::set<std::string>{"voip.conf"});
+}
+
+// A client that ignores SIGCHLD loses the command's exit status, not its run: the switch succeeds.
+TEST_F(ProtocolFile, SwitchSucceedsWhenTheCallerIgnoresChildren) {
+    ASSERT_NO_FATAL_FAILURE(requireSafeSeams());
+    const int restarts = tr104test::restartCount();
+    signal(SIGCHLD, SIG_IGN);
+    tr104test::StdoutCapture cap;
+    const int rc = SwitchProtocolType2(2, 1);
+    const std::string out = cap.stop();
+    signal(SIGCHLD, SIG_DFL);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(out.find("restart system failed"), std::string::npos);
+    EXPECT_EQ(tr104test::restartCount(), restarts + 1);
 }
 
 TEST_F(ProtocolFile, Switch2WithoutRestartOnlyWritesAndABadFlagWritesNothing) {

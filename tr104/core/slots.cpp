@@ -41,7 +41,7 @@ constexpr unsigned kSlotBits = 5;  // slot number in the low bits of a timer's a
 static_assert((1u << kSlotBits) >= kSlotCount);
 constexpr unsigned kSequenceMask = (1u << (31 - kSlotBits)) - 1;
 
-std::array<std::mutex, kSlotCount> gSlotMutex;
+std::array<SlotMutex, kSlotCount> gSlotMutex;
 // Sequence of the current arming of each slot's timer; guarded by the slot's lock.
 std::array<unsigned, kSlotCount> gArming{};
 
@@ -66,7 +66,7 @@ void runHandlerLocked(unsigned slot, IoSemMsgPara* ctx, const char* fn, int line
 
 }  // namespace
 
-std::mutex& slotMutex(unsigned slot) noexcept { return gSlotMutex[slot]; }
+SlotMutex& slotMutex(unsigned slot) noexcept { return gSlotMutex[slot]; }
 
 void resetLocked(unsigned slot) noexcept {
     Tr104CfgParamInfo& s = gTr104CfgParamInfo[slot];
@@ -135,7 +135,7 @@ int onSlotTimer(int argument) {
     const unsigned slot = static_cast<unsigned>(argument) & ((1u << kSlotBits) - 1);
     const unsigned arming = static_cast<unsigned>(argument) >> kSlotBits;
     if (slot >= kSlotCount) return 0;
-    std::lock_guard<std::mutex> lock(gSlotMutex[slot]);
+    std::lock_guard<SlotMutex> lock(gSlotMutex[slot]);
     // Emptied, or refilled and re-armed, since this arming: nothing to do.
     if (gTr104CfgParamInfo[slot].started == 0 || gArming[slot] != arming) return 0;
     return timerPathLocked(slot, "timerHandleFunc");
@@ -148,7 +148,7 @@ using namespace tr104::core;
 
 extern "C" TR104_API int constructTr104CfgParamInfo(void) noexcept {
     for (unsigned slot = 0; slot < kSlotCount; ++slot) {
-        std::lock_guard<std::mutex> lock(gSlotMutex[slot]);
+        std::lock_guard<SlotMutex> lock(gSlotMutex[slot]);
         Tr104CfgParamInfo& s = gTr104CfgParamInfo[slot];
         std::memset(s.ParamBuffer, 0, sizeof s.ParamBuffer);
         if (s.wdId == nullptr) s.wdId = wdCreate();
@@ -163,19 +163,19 @@ extern "C" TR104_API int constructTr104CfgParamInfo(void) noexcept {
 
 extern "C" TR104_API void resetTr104CfgParamInfo(unsigned int nSlot) noexcept {
     if (nSlot >= kSlotCount) return;
-    std::lock_guard<std::mutex> lock(gSlotMutex[nSlot]);
+    std::lock_guard<SlotMutex> lock(gSlotMutex[nSlot]);
     resetLocked(nSlot);
 }
 
 extern "C" TR104_API unsigned short getTr104CfgParamInfoCfgFlag(unsigned int nSlot) noexcept {
     if (nSlot >= kSlotCount) return 0;
-    std::lock_guard<std::mutex> lock(gSlotMutex[nSlot]);
+    std::lock_guard<SlotMutex> lock(gSlotMutex[nSlot]);
     return gTr104CfgParamInfo[nSlot].CfgFlag;
 }
 
 extern "C" TR104_API int appendTr104CfgParamInfoCfgFlag(unsigned int nSlot, unsigned short usBits) noexcept {
     if (nSlot >= kSlotCount) return 0;
-    std::lock_guard<std::mutex> lock(gSlotMutex[nSlot]);
+    std::lock_guard<SlotMutex> lock(gSlotMutex[nSlot]);
     gTr104CfgParamInfo[nSlot].CfgFlag = static_cast<unsigned short>(gTr104CfgParamInfo[nSlot].CfgFlag | usBits);
     return 0;
 }
@@ -188,13 +188,13 @@ extern "C" TR104_API unsigned char* getTr104CfgParamInfoParamBuffer(unsigned int
 extern "C" TR104_API int tr104CfgParamHandleByTimer(unsigned int nSlot, IoSemMsgPara* pIoSemMsgPara,
                                                     unsigned char* pParamBuffer) noexcept {
     if (nSlot >= kSlotCount) return 0;
-    std::lock_guard<std::mutex> lock(gSlotMutex[nSlot]);
+    std::lock_guard<SlotMutex> lock(gSlotMutex[nSlot]);
     return handleByTimerLocked(nSlot, pIoSemMsgPara, pParamBuffer);
 }
 
 extern "C" TR104_API int timerHandleFunc(int nSlot) noexcept {
     if (nSlot < 0 || static_cast<unsigned>(nSlot) >= kSlotCount) return 0;
     const auto slot = static_cast<unsigned>(nSlot);
-    std::lock_guard<std::mutex> lock(gSlotMutex[slot]);
+    std::lock_guard<SlotMutex> lock(gSlotMutex[slot]);
     return timerPathLocked(slot, "timerHandleFunc");
 }

@@ -29,7 +29,9 @@ enum Slot : unsigned {
 
 inline constexpr unsigned kSlotCount = TR104_CFG_PARAM_SLOTS;
 
-std::mutex& slotMutex(unsigned slot) noexcept;
+// Recursive: a handler, which runs with its slot locked, may call the exported slot functions.
+using SlotMutex = std::recursive_mutex;
+SlotMutex& slotMutex(unsigned slot) noexcept;
 
 // With the slot's lock held: what tr104CfgParamHandleByTimer does.
 int handleByTimerLocked(unsigned slot, IoSemMsgPara* ctx, unsigned char* buffer) noexcept;
@@ -47,7 +49,7 @@ int storePiece(unsigned slot, unsigned short bits, Place&& place) noexcept {
     if (slot >= kSlotCount) return -1;
     IoSemMsgPara ctx;
     tr104MsgInit(&ctx);
-    std::lock_guard<std::mutex> lock(slotMutex(slot));
+    std::lock_guard<SlotMutex> lock(slotMutex(slot));
     place(gTr104CfgParamInfo[slot].ParamBuffer);
     gTr104CfgParamInfo[slot].CfgFlag = static_cast<unsigned short>(gTr104CfgParamInfo[slot].CfgFlag | bits);
     return handleByTimerLocked(slot, &ctx, gTr104CfgParamInfo[slot].ParamBuffer);

@@ -144,7 +144,11 @@ int restartGateway() noexcept {
     pauseMs(settings::restartDelayMs());
     std::printf("\r\nVoice protocol switched, restart system now...\r\n");
     std::fflush(stdout);
+    errno = 0;
     const int status = std::system(settings::restartCommand());
+    // A caller that ignores SIGCHLD gets -1 with ECHILD although the command ran: its status is lost,
+    // not its run.
+    if (status == -1 && errno == ECHILD) return kOk;
     if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::printf("restart system failed!\r\n");
         return kFailed;

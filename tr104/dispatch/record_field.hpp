@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "tr104/dispatch/bindings.hpp"
@@ -33,12 +34,13 @@ template <class F = u32>
 struct Number {
     using Value = u32;
     using Field = F;
+    static constexpr u32 kFieldMax = static_cast<u32>(std::numeric_limits<F>::max());
     u32 min = 0;
-    u32 max = static_cast<u32>(~F{0});
+    u32 max = kFieldMax;
     constexpr Number() = default;
     consteval Number(u32 lo, u32 hi) : min(lo), max(hi) {
         if (lo > hi) throw "minimum above maximum";
-        if (hi > static_cast<u32>(~F{0}) && sizeof(F) < sizeof(u32)) throw "range does not fit the field";
+        if (hi > kFieldMax) throw "range does not fit the field";
     }
     bool read(const F& f, u32* out) const noexcept {
         *out = static_cast<u32>(f);

@@ -30,11 +30,7 @@ class RequestLock {
 public:
     explicit RequestLock(int semId) : semId_(semId) {
         const long ms = tr104::settings::lockWaitMs();
-        timespec wait{};
-        wait.tv_sec = static_cast<time_t>(ms / 1000);
-        wait.tv_nsec = static_cast<long>((ms % 1000) * 1000000L);
-        sembuf op{0, -1, SEM_UNDO};
-        held_ = semtimedop(semId_, &op, 1, &wait) == 0;
+        held_ = take(ms);
         if (!held_) {
             const int err = errno;
             char text[128];
@@ -54,6 +50,25 @@ public:
     bool held() const { return held_; }
 
 private:
+    // Waits at most ms for the lock. A signal does not cut the wait short: System V calls are not
+    // restarted after a handler, so the wait goes on for what is left of it.
+    bool take(long ms) {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const long long deadline = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec + ms * 1000000LL;
+        sembuf op{0, -1, SEM_UNDO};
+        for (;;) {
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            long long left = deadline - (static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            if (left < 0) left = 0;
+            timespec wait{};
+            wait.tv_sec = static_cast<time_t>(left / 1000000000LL);
+            wait.tv_nsec = static_cast<long>(left % 1000000000LL);
+            if (semtimedop(semId_, &op, 1, &wait) == 0) return true;
+            if (errno != EINTR || left == 0) return false;
+        }
+    }
+
     int semId_;
     bool held_ = false;
 };
@@ -104,7 +119,11 @@ extern "C" TR104_API int msgSndAndRcvSem(IoSemMsgPara* pIoSemMsgPara, unsigned i
     frame.cmd_type = static_cast<long>(ctx.cmd_type);
     frame.cmd = ctx.cmd;
     std::memcpy(frame.aRequest, ctx.aRequest, sizeof frame.aRequest);
-    if (msgsnd(ctx.nSndQueueId, &frame, tr104::wire::kFrameTextSize, 0) != 0) {
+    int sent;
+    do {
+        sent = msgsnd(ctx.nSndQueueId, &frame, tr104::wire::kFrameTextSize, 0);
+    } while (sent != 0 && errno == EINTR);
+    if (sent != 0) {
         std::printf("\n msgSndAndRcvSem - msg send  fail\n");
         return -1;
     }
