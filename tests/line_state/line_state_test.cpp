@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -28,6 +29,18 @@ using tr104test::put;
 using tr104test::sameBytes;
 using tr104test::zero;
 
+// What a call returned and printed. The capture ends before anything is checked, so that a failure
+// message reaches the terminal.
+struct Printed {
+    int rc;
+    std::string out;
+};
+Printed printed(const std::function<int()>& call) {
+    tr104test::StdoutCapture cap;
+    const int rc = call();
+    return {rc, cap.stop()};
+}
+
 SipLineRecord sipLine(unsigned line) {
     auto r = zero<SipLineRecord>();
     r.nPort = line;
@@ -44,6 +57,7 @@ class LineState : public tr104test::SimFixture {
 protected:
     void SetUp() override {
         SimFixture::SetUp();
+        gTr104CfgDebug = 0;
         openClient(clientKind());
     }
     virtual unsigned clientKind() const { return 1; }
@@ -239,8 +253,10 @@ TEST_F(LineState, HookStatusIsPassedOnWithinItsField) {
     }
 }
 
-TEST_F(LineState, StatusTextsFillingTheirFieldsAreReadWithinThem) {
-    // SIP: the call status text (40 bytes) is followed by the user name.
+// The call status text (40 bytes) is followed by the user name. (The H.248 line status is only
+// compared with short texts, so a text filling its field cannot change a result there; the rows of
+// unknown texts above cover its comparisons.)
+TEST_F(LineState, SipCallStatusFillingItsFieldIsReadWithinIt) {
     SipLineRecord sip = sipLine(1);
     put(sip.aCallStatus, std::string(40, 'c'));
     put(sip.aAuthUserName, "user");
@@ -252,16 +268,6 @@ TEST_F(LineState, StatusTextsFillingTheirFieldsAreReadWithinThem) {
     unsigned type = 9;
     EXPECT_EQ(Tr104LineSessionType(0, &type, line(1)), 0);
     EXPECT_EQ(type, 0u);
-
-    // H.248: the line status text ends before the dial mode byte at offset 138.
-    setProtocol(kH248);
-    H248PortStatusRecord h248 = h248Port(1);
-    put(h248.aLineStatus, std::string(sizeof h248.aLineStatus, 'I'));
-    h248.cDialMode = 'D';
-    sim.setRule(0x300b, Rule::replyWith(h248));
-    unsigned server = 9;
-    EXPECT_EQ(Tr104LineServerStatus(0, &server, line(1)), 0);
-    EXPECT_EQ(server, 2u);
 }
 
 TEST_F(LineState, H248SessionTypeIsTheSignedByteWidened) {
@@ -404,9 +410,9 @@ TEST_F(LineState, LineEnableSetSendsTheWordAndRefusesOtherTexts) {
             SCOPED_TRACE(bad);
             char value[16];
             std::strcpy(value, bad);
-            tr104test::StdoutCapture cap;
-            EXPECT_EQ(Tr104LineEnable(1, value, line(1)), -2);
-            EXPECT_NE(cap.stop().find("] line enable param error.\n"), std::string::npos);
+            const Printed p = printed([&] { return Tr104LineEnable(1, value, line(1)); });
+            EXPECT_EQ(p.rc, -2);
+            EXPECT_NE(p.out.find("] line enable param error.\n"), std::string::npos) << p.out;
         }
         gTr104CfgDebug = 0;
         expectNothingSent();
@@ -448,9 +454,9 @@ TEST_F(LineState, RegisterRefusesAGet) {
     for (unsigned protocol : {kSip, kH248}) {
         setProtocol(protocol);
         unsigned value = 1;
-        tr104test::StdoutCapture cap;
-        EXPECT_EQ(Tr104LineRegister(0, &value, line(1)), -2);
-        EXPECT_NE(cap.stop().find("] param error, nFlag[0]\n"), std::string::npos);
+        const Printed p = printed([&] { return Tr104LineRegister(0, &value, line(1)); });
+        EXPECT_EQ(p.rc, -2);
+        EXPECT_NE(p.out.find("] param error, nFlag[0]\n"), std::string::npos) << p.out;
     }
     expectNothingSent();
 }
@@ -501,10 +507,27 @@ TEST_F(LineState, H248StubsAcceptEveryCallWithoutEffect) {
     expectNothingSent();
 }
 
-// A client kind without a reply queue: no exchange can run.
+// A client kind without a reply queue: no exchange can run. Opening it keeps the queues an earlier
+// test of this process opened, so they are put aside first and given back afterwards.
 class LineStateUnreachable : public LineState {
 protected:
+    void SetUp() override {
+        savedReply_ = gTr104RcvOutMsgQueueId;
+        savedInbound_ = __atomic_load_n(&gTr104RcvInMsgQueueId, __ATOMIC_RELAXED);
+        gTr104RcvOutMsgQueueId = -1;
+        __atomic_store_n(&gTr104RcvInMsgQueueId, -1, __ATOMIC_RELAXED);
+        LineState::SetUp();
+    }
+    void TearDown() override {
+        gTr104RcvOutMsgQueueId = savedReply_;
+        __atomic_store_n(&gTr104RcvInMsgQueueId, savedInbound_, __ATOMIC_RELAXED);
+        LineState::TearDown();
+    }
     unsigned clientKind() const override { return 6; }
+
+private:
+    int savedReply_ = -1;
+    int savedInbound_ = -1;
 };
 
 TEST_F(LineStateUnreachable, FailedSetsSayWhichCommandWasNotSent) {
@@ -524,9 +547,9 @@ TEST_F(LineStateUnreachable, FailedSetsSayWhichCommandWasNotSent) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.message);
         setProtocol(r.protocol);
-        tr104test::StdoutCapture cap;
-        EXPECT_EQ(r.set(line(2)), -1);
-        EXPECT_NE(cap.stop().find(std::string("] ") + r.message), std::string::npos);
+        const Printed p = printed([&] { return r.set(line(2)); });
+        EXPECT_EQ(p.rc, -1);
+        EXPECT_NE(p.out.find(std::string("] ") + r.message), std::string::npos) << p.out;
     }
 }
 
@@ -663,8 +686,9 @@ TEST_F(LineState, FailedGetsLeaveTheValueAndSayWhatFailed) {
             sim.setRule(r.cmd, rule);
             alignas(4) char value[16] = "keep";
             tr104test::StdoutCapture cap;
-            EXPECT_EQ(m->fn(0, value, line(2)), -1);
+            const int rc = m->fn(0, value, line(2));
             const std::string out = cap.stop();
+            EXPECT_EQ(rc, -1);
             EXPECT_STREQ(value, "keep");
             if (r.message != nullptr) {
                 EXPECT_NE(out.find("[" + std::string(r.impl) + ","), std::string::npos) << out;
@@ -685,12 +709,11 @@ TEST_F(LineState, TraceLinesNameTheCalledFunctionAndTheLine) {
     unsigned number = 0;
     unsigned char byte = 0;
     tr104test::StdoutCapture cap;
-    ASSERT_EQ(Tr104LineRegStatus(0, text, line(1)), 0);
-    ASSERT_EQ(Tr104LineServerStatus(0, &number, line(1)), 0);
-    ASSERT_EQ(Tr104LineCallStatus(0, text, line(1)), 0);
-    ASSERT_EQ(Tr104LineSessionType(0, &number, line(1)), 0);
-    ASSERT_EQ(Tr104PortStatus(0, &byte, line(1)), 0);
+    const int rcs[] = {Tr104LineRegStatus(0, text, line(1)), Tr104LineServerStatus(0, &number, line(1)),
+                       Tr104LineCallStatus(0, text, line(1)), Tr104LineSessionType(0, &number, line(1)),
+                       Tr104PortStatus(0, &byte, line(1))};
     const std::string out = cap.stop();
+    for (int rc : rcs) ASSERT_EQ(rc, 0) << out;
     for (const char* expected :
          {"[Tr104LineRegStatusSip,", "] get Line [1] Reg Status[Up]\n", "] get Line [1] Server Status[1]\n",
           "] get Line [1] call Status[InCall]\n", "] get Line [1] session type[1]\n",
@@ -703,9 +726,9 @@ TEST_F(LineState, TraceLinesNameTheCalledFunctionAndTheLine) {
     h248.aServiceState[2] = 300;
     sim.setRule(0x300b, Rule::replyWith(h248));
     tr104test::StdoutCapture cap2;
-    ASSERT_EQ(Tr104PortStatus(0, &byte, line(2)), 0);
-    ASSERT_EQ(Tr104PortServiceState(0, &number, line(2)), 0);
+    const int rcs2[] = {Tr104PortStatus(0, &byte, line(2)), Tr104PortServiceState(0, &number, line(2))};
     const std::string out2 = cap2.stop();
+    for (int rc : rcs2) ASSERT_EQ(rc, 0) << out2;
     EXPECT_NE(out2.find("[Tr104PortStatusH248,"), std::string::npos) << out2;
     EXPECT_NE(out2.find("] get *pPortStatus[34]\n"), std::string::npos) << out2;
     EXPECT_NE(out2.find("] get *pPortServiceState[300]\n"), std::string::npos) << out2;
@@ -724,8 +747,9 @@ TEST_F(LineState, GetLineStatusCopiesTheWholeRecord) {
     gTr104CfgDebug = 1;
     SipLineRecord out = zero<SipLineRecord>();
     tr104test::StdoutCapture cap;
-    EXPECT_EQ(getLineStatus(5, &out), 0);  // the port number is passed on unchecked
+    const int rc = getLineStatus(5, &out);  // the port number is passed on unchecked
     const std::string printed = cap.stop();
+    EXPECT_EQ(rc, 0);
     EXPECT_TRUE(sameBytes(out, reply));
     EXPECT_TRUE(sameBytes(onlyRequest(0x40d4).record<SipLineRecord>(), sipLine(5)));
     EXPECT_NE(printed.find("[getLineStatus,"), std::string::npos) << printed;
@@ -737,17 +761,17 @@ TEST_F(LineState, GetLineStatusCopiesTheWholeRecord) {
 
 TEST_F(LineState, GetLineStatusRefusesNullAndReportsAFailedGet) {
     gTr104CfgDebug = 1;
-    {
-        tr104test::StdoutCapture cap;
-        EXPECT_EQ(getLineStatus(1, nullptr), -2);
-        EXPECT_NE(cap.stop().find("] get dsp profile param error for pDspProfileParam is null\n"), std::string::npos);
-        expectNothingSent();
-    }
+    const Printed null = printed([] { return getLineStatus(1, nullptr); });
+    EXPECT_EQ(null.rc, -2);
+    EXPECT_NE(null.out.find("] get dsp profile param error for pDspProfileParam is null\n"), std::string::npos)
+        << null.out;
+    expectNothingSent();
+
     sim.setRule(0x40d4, Rule::failureMarker());
     SipLineRecord out = sipLine(9);
-    tr104test::StdoutCapture cap;
-    EXPECT_EQ(getLineStatus(1, &out), -1);
-    EXPECT_NE(cap.stop().find("] get port[1] status error\n"), std::string::npos);
+    const Printed failed = printed([&] { return getLineStatus(1, &out); });
+    EXPECT_EQ(failed.rc, -1);
+    EXPECT_NE(failed.out.find("] get port[1] status error\n"), std::string::npos) << failed.out;
     EXPECT_TRUE(sameBytes(out, sipLine(9)));
 }
 
