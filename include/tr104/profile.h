@@ -91,7 +91,9 @@ TR104_API int Tr104LineCodecListEnable(unsigned int nFlag, unsigned int *pLineCo
 TR104_API int Tr104LineCodecListEnableSip(unsigned int nFlag, unsigned int *pLineCodecListEnable,
                                           unsigned int *nLocate) TR104_NOEXCEPT;
 
-/* SIP 0 to 5, H.248 1 to 5. */
+/* SIP 0 to 5, H.248 1 to 5. A SIP set is only kept in gCodecListUnit, where a
+ * later codec or packetization set leaves it (a get answers it); the codec list
+ * messages of the entry carry the entry number in the priority word. */
 TR104_API int Tr104LineCodecListPriorityNumber(unsigned int nFlag, unsigned int *pLinePriorityNumber,
                                                unsigned int *nLocate) TR104_NOEXCEPT;
 TR104_API int Tr104LineCodecListPriorityNumberSip(unsigned int nFlag, unsigned int *pCodecPriority,

@@ -30,8 +30,10 @@ TEST_F(CodecList, CodecTypeAsksUntilSetThenAnswersFromTheCache) {
     sim.setRule(kGetUnit, Rule::replyWith(reply));
     char codec[16] = {};
     tr104test::StdoutCapture cap;
-    ASSERT_EQ(Tr069LineCodecListCodecType(0, codec, at(2, 4)), 0);
-    EXPECT_NE(cap.stop().find("] get line [2] index [4] CodecType [G.729].\n"), std::string::npos);
+    const int rc = Tr069LineCodecListCodecType(0, codec, at(2, 4));
+    const std::string out = cap.stop();
+    ASSERT_EQ(rc, 0);
+    EXPECT_NE(out.find("] get line [2] index [4] CodecType [G.729].\n"), std::string::npos) << out;
     EXPECT_STREQ(codec, "G.729");
     auto reqs = requests(1);
     EXPECT_EQ(reqs[0].cmd, kGetUnit);
@@ -85,7 +87,9 @@ TEST_F(CodecList, ItemsNotSetHereReadTheVoiceProcessReply) {
     EXPECT_STREQ(period, "k");
 }
 
-TEST_F(CodecList, EnableAndPriorityAreOnlyCachedUntilTheNextCodecMessage) {
+// Enable and priority sets send nothing. The next codec message of the entry carries the enable and
+// both set-mask bits, but the entry number in the priority word; the cache keeps the priority set.
+TEST_F(CodecList, NextCodecMessageCarriesTheEnableAndTheEntryNumberAsPriority) {
     unsigned off = 0;
     unsigned three = 3;
     ASSERT_EQ(Tr104LineCodecListEnable(1, &off, at(1, 2)), 0);
@@ -115,8 +119,9 @@ TEST_F(CodecList, FirstEntryGoesOnIntoTheDspProfile) {
     sim.setRule(kPortStatusSip, Rule::replyWith(sipStatus(2)));
     char pcmu[] = "G.711MuLaw";
     tr104test::StdoutCapture cap;
-    ASSERT_EQ(Tr069LineCodecListCodecType(1, pcmu, at(2, 1)), 0);
+    const int rc = Tr069LineCodecListCodecType(1, pcmu, at(2, 1));
     const std::string out = cap.stop();
+    ASSERT_EQ(rc, 0);
     auto reqs = requests(5);
     ASSERT_EQ(commands(reqs), (std::vector<unsigned>{kSetUnit, kPortStatusSip, kCreateSip, kSetSip, kBindSip}));
     auto set = sipProfile("port2", 0x1);
@@ -177,8 +182,10 @@ TEST_F(CodecList, RefusedValuesChangeNothingAndSendNothing) {
     };
     for (const Case& c : cases) {
         tr104test::StdoutCapture cap;
-        EXPECT_EQ(c.call(), c.rc) << c.what;
-        EXPECT_NE(cap.stop().find(c.line), std::string::npos) << c.what;
+        const int rc = c.call();
+        const std::string out = cap.stop();
+        EXPECT_EQ(rc, c.rc) << c.what;
+        EXPECT_NE(out.find(c.line), std::string::npos) << c.what << out;
     }
     for (const CodecListUnit& u : gCodecListUnit) EXPECT_EQ(u.nSetMask, 0u);
     expectNothingSent();
@@ -198,8 +205,10 @@ TEST_F(CodecList, PayloadListSendsEachTypeOnceInItsOrder) {
     gTr104CfgDebug = 1;
     unsigned none[6] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
     tr104test::StdoutCapture cap;
-    EXPECT_EQ(Tr104LineCodecList(1, none, at(1)), -2);
-    EXPECT_NE(cap.stop().find("] param error, no code\r\n"), std::string::npos);
+    const int rc = Tr104LineCodecList(1, none, at(1));
+    const std::string out = cap.stop();
+    EXPECT_EQ(rc, -2);
+    EXPECT_NE(out.find("] param error, no code\r\n"), std::string::npos) << out;
     EXPECT_EQ(Tr104LineCodecList(0, list, at(1)), 0);  // a get answers 0 and asks nothing
     EXPECT_EQ(Tr104LineCodecList(2, list, at(1)), -2);
     setProtocol(kH248);
@@ -211,8 +220,10 @@ TEST_F(CodecList, CachedCodecWithoutNameIsRefusedAfterTheCreate) {
     gTr104CfgDebug = 1;
     sim.setRule(kPortStatusSip, Rule::replyWith(sipStatus(1)));
     tr104test::StdoutCapture cap;
-    EXPECT_EQ(setPortProfileCodecSip(1, 3), -2);  // the entry holds no codec (-1)
-    EXPECT_NE(cap.stop().find("] param error, nType=-1\n"), std::string::npos);
+    const int rc = setPortProfileCodecSip(1, 3);  // the entry holds no codec (-1)
+    const std::string out = cap.stop();
+    EXPECT_EQ(rc, -2);
+    EXPECT_NE(out.find("] param error, nType=-1\n"), std::string::npos) << out;
     EXPECT_EQ(commands(requests(2)), (std::vector<unsigned>{kPortStatusSip, kCreateSip}));
 
     sim.clearRequests();
@@ -232,6 +243,200 @@ TEST_F(CodecList, H248AcceptsCodecTypeAndEnableWithoutEffect) {
     setProtocol(0);
     EXPECT_EQ(Tr069LineCodecListCodecType(0, codec, at(1, 1)), -1);
     expectNothingSent();
+}
+
+// The profile message of a set of entry 1 carries this set's value, even when the same entry changes
+// in the cache (as a set on another thread would change it) between the codec list message and the
+// profile write: the port status request is answered only after the change.
+TEST_F(CodecList, ProfileMessageCarriesThisSetsValueNotALaterOne) {
+    struct Case {
+        const char* what;
+        std::function<int()> call;
+        void (*later)(CodecListUnit&);
+        SipDspProfile expected;
+    };
+    char pcmu[] = "G.711MuLaw";
+    char twenty[] = "20";
+    auto codec = sipProfile("port1", 0x1);
+    put(codec.aCodecStr, "pcmu");
+    auto period = sipProfile("port1", 0x100);
+    period.ucPakcetInterval = 20;
+    const Case cases[] = {
+        {"codec", [&] { return Tr069LineCodecListCodecType(1, pcmu, at(1, 1)); },
+         [](CodecListUnit& u) { u.nCodec = 8; }, codec},
+        {"period", [&] { return Tr104LineCodecListPacketizationPeriod(1, twenty, at(1, 1)); },
+         [](CodecListUnit& u) { u.ucPacketInterval = 50; }, period},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetCodecState();
+        sim.clearRequests();
+        // The caller waits for this reply, so nothing else touches the cache meanwhile.
+        sim.setResponder([&c](const Request& r, tr104sim::Reply& reply) {
+            if (r.cmd != kPortStatusSip) return false;
+            c.later(gCodecListUnit[0]);
+            reply.set(sipStatus(1, 1, "port1"));
+            return true;
+        });
+        ASSERT_EQ(c.call(), 0);
+        const auto reqs = requests(3);
+        sim.setResponder({});
+        ASSERT_EQ(commands(reqs), (std::vector<unsigned>{kSetUnit, kPortStatusSip, kSetSip}));
+        EXPECT_TRUE(tr104test::sameRecord(reqs[2].record<SipDspProfile>(), c.expected));
+    }
+}
+
+// A get of an item not set here that the voice process does not answer: -1 and the value as it was.
+TEST_F(CodecList, FailedAskLeavesTheValue) {
+    gTr104CfgDebug = 1;
+    sim.setRule(kGetUnit, Rule::failureMarker());
+    char codec[16] = "keep";
+    char period[8] = "keep";
+    unsigned priority = 7;
+    struct Case {
+        const char* fn;
+        std::function<int()> call;
+    };
+    const Case cases[] = {
+        {"Tr104LineCodecListCodecTypeSip", [&] { return Tr069LineCodecListCodecType(0, codec, at(2, 5)); }},
+        {"Tr104LineCodecListPriorityNumberSip", [&] { return Tr104LineCodecListPriorityNumber(0, &priority, at(2, 5)); }},
+        {"Tr104LineCodecListPacketizationPeriodSip",
+         [&] { return Tr104LineCodecListPacketizationPeriod(0, period, at(2, 5)); }},
+    };
+    for (const Case& c : cases) {
+        tr104test::StdoutCapture cap;
+        const int rc = c.call();
+        const std::string out = cap.stop();
+        EXPECT_EQ(rc, -1) << c.fn;
+        EXPECT_TRUE(says(out, c.fn, "GET_PORT_CODEC_LIST_UNIT_ID error.\n")) << c.fn << out;
+    }
+    EXPECT_STREQ(codec, "keep");
+    EXPECT_STREQ(period, "keep");
+    EXPECT_EQ(priority, 7u);
+    EXPECT_EQ(commands(requests(3)), (std::vector<unsigned>{kGetUnit, kGetUnit, kGetUnit}));
+}
+
+// The entry line of every member, get and set, and the trace of every get, under the SIP variant's name.
+TEST_F(CodecList, EntryAndTraceLines) {
+    gTr104CfgDebug = 1;
+    auto reply = unit(1, 3);
+    reply.nCodec = 4;
+    reply.nPriority = 3;
+    reply.ucPacketInterval = 20;
+    sim.setRule(kGetUnit, Rule::replyWith(reply));
+    char text[16] = {};
+    unsigned word = 0;
+    char g729[] = "G.729";
+    char thirty[] = "30";
+    unsigned zero = 0;
+    unsigned four = 4;
+    unsigned list[6] = {0, 8, 18, 0xFFFFFFFFu, 4, 9};
+    struct Case {
+        const char* what;
+        std::function<int()> call;
+        const char* fn;
+        std::vector<std::string> lines;  // all the debug lines the call prints
+    };
+    // Gets on entry 3 (asked, except the enable), sets on entry 4 (not entry 1: no profile write).
+    const Case cases[] = {
+        {"codec get", [&] { return Tr069LineCodecListCodecType(0, text, at(1, 3)); }, "Tr104LineCodecListCodecTypeSip",
+         {"nFlag[0], *pCodecType=,nLocate[2]=[1],nLocate[3]=[3].\n", "get line [1] index [3] CodecType [G.723.1].\n"}},
+        {"codec set", [&] { return Tr069LineCodecListCodecType(1, g729, at(1, 4)); }, "Tr104LineCodecListCodecTypeSip",
+         {"nFlag[1], *pCodecType=G.729,nLocate[2]=[1],nLocate[3]=[4].\n"}},
+        {"enable get", [&] { return Tr104LineCodecListEnable(0, &word, at(1, 3)); }, "Tr104LineCodecListEnableSip",
+         {"nFlag[0], *pLineCodecListEnable=0,nLocate[2]=[1],nLocate[3]=[3].\n",
+          "get line [1] index [3] CodecListEnable [1].\n"}},
+        {"enable set", [&] { return Tr104LineCodecListEnable(1, &zero, at(1, 4)); }, "Tr104LineCodecListEnableSip",
+         {"nFlag[1], *pLineCodecListEnable=0,nLocate[2]=[1],nLocate[3]=[4].\n"}},
+        {"priority get", [&] {
+             word = 0;  // the enable get before answered 1
+             return Tr104LineCodecListPriorityNumber(0, &word, at(1, 3));
+         },
+         "Tr104LineCodecListPriorityNumberSip",
+         {"nFlag[0], *pCodecPriority=0,nLocate[2]=[1],nLocate[3]=[3].\n", "get line [1] index [3] CodecPriority [3].\n"}},
+        {"priority set", [&] { return Tr104LineCodecListPriorityNumber(1, &four, at(1, 4)); },
+         "Tr104LineCodecListPriorityNumberSip", {"nFlag[1], *pCodecPriority=4,nLocate[2]=[1],nLocate[3]=[4].\n"}},
+        {"period get", [&] { return Tr104LineCodecListPacketizationPeriod(0, text, at(1, 3)); },
+         "Tr104LineCodecListPacketizationPeriodSip",
+         {"nFlag[0], *pLinePacketizationPeriod[],nLocate[2]=[1],nLocate[3]=[3]\n",
+          "get line [1] index [3] LinePacketizationPeriod [20].\n"}},
+        {"period set", [&] { return Tr104LineCodecListPacketizationPeriod(1, thirty, at(1, 4)); },
+         "Tr104LineCodecListPacketizationPeriodSip",
+         {"nFlag[1], *pLinePacketizationPeriod[30],nLocate[2]=[1],nLocate[3]=[4]\n"}},
+        {"payload list set", [&] { return Tr104LineCodecList(1, list, at(2)); }, "Tr104LineCodecListSip",
+         {"nFlag[1], *pLineCodecList[0, 8, 18, -1],nLocate[2]=[2]\n"}},
+        {"payload list get", [&] { return Tr104LineCodecList(0, list, at(2)); }, "Tr104LineCodecListSip",
+         {"nFlag[0], *pLineCodecList[0, 8, 18, -1],nLocate[2]=[2]\n"}},
+    };
+    for (const Case& c : cases) {
+        tr104test::StdoutCapture cap;
+        const int rc = c.call();
+        const std::string out = cap.stop();
+        EXPECT_EQ(rc, 0) << c.what;
+        for (const std::string& line : c.lines) EXPECT_TRUE(says(out, c.fn, line)) << c.what << ": " << line << out;
+        EXPECT_EQ(debugLines(out), static_cast<int>(c.lines.size())) << c.what << out;
+    }
+}
+
+class CodecListWithoutReplyQueue : public WithoutReplyQueue {};
+
+// A codec or packetization set of entry 1 that cannot be sent: -1 and no profile write, but the
+// cache keeps the new value, and a get answers it without asking. An item not set still asks, and
+// fails.
+TEST_F(CodecListWithoutReplyQueue, FailedSendKeepsTheNewValueInTheCache) {
+    gTr104CfgDebug = 1;
+    char pcmu[] = "G.711MuLaw";
+    char forty[] = "40";
+    struct Case {
+        const char* fn;
+        std::function<int()> set;
+        std::function<int(char*)> get;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"Tr104LineCodecListCodecTypeSip", [&] { return Tr069LineCodecListCodecType(1, pcmu, at(2, 1)); },
+         [&](char* out) { return Tr069LineCodecListCodecType(0, out, at(2, 1)); }, "G.711MuLaw"},
+        {"Tr104LineCodecListPacketizationPeriodSip",
+         [&] { return Tr104LineCodecListPacketizationPeriod(1, forty, at(2, 1)); },
+         [&](char* out) { return Tr104LineCodecListPacketizationPeriod(0, out, at(2, 1)); }, "40"},
+    };
+    for (const Case& c : cases) {
+        tr104test::StdoutCapture cap;
+        const int rc = c.set();
+        const std::string out = cap.stop();
+        EXPECT_EQ(rc, -1) << c.fn;
+        EXPECT_TRUE(says(out, c.fn, "SET_PORT_CODEC_LIST_UNIT_ID msg snd failed.\n")) << c.fn << out;
+        EXPECT_EQ(out.find("[setPortProfile"), std::string::npos) << c.fn << out;
+        char text[16] = {};
+        EXPECT_EQ(c.get(text), 0) << c.fn;
+        EXPECT_STREQ(text, c.answer);
+    }
+    auto cached = unit(2, 1);
+    cached.nSetMask = 0x1 | 0x4;
+    cached.nCodec = 0;
+    cached.ucPacketInterval = 40;
+    cached.ucEnable = 1;
+    EXPECT_TRUE(tr104test::sameRecord(gCodecListUnit[5], cached));
+
+    unsigned priority = 7;
+    tr104test::StdoutCapture cap;
+    const int rc = Tr104LineCodecListPriorityNumber(0, &priority, at(2, 1));
+    const std::string out = cap.stop();
+    EXPECT_EQ(rc, -1);
+    EXPECT_TRUE(says(out, "Tr104LineCodecListPriorityNumberSip", "GET_PORT_CODEC_LIST_UNIT_ID error.\n")) << out;
+    EXPECT_EQ(priority, 7u);
+    EXPECT_EQ(sim.requestCount(), 0u);
+}
+
+TEST_F(CodecListWithoutReplyQueue, PayloadListThatCannotBeSentFails) {
+    gTr104CfgDebug = 1;
+    unsigned list[6] = {18, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    tr104test::StdoutCapture cap;
+    const int rc = Tr104LineCodecList(1, list, at(2));
+    const std::string out = cap.stop();
+    EXPECT_EQ(rc, -1);
+    EXPECT_TRUE(says(out, "Tr104LineCodecListSip", "set line[2] payLoad list msg snd failed.\n")) << out;
+    EXPECT_EQ(sim.requestCount(), 0u);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@ namespace {
 
 using namespace profiletest;
 
-TEST(CodecNames, TextToPayloadType) {
+class CodecNames : public CodecState {};
+
+TEST_F(CodecNames, TextToPayloadType) {
     struct Case {
         const char* text;
         int payloadType;
@@ -22,7 +24,7 @@ TEST(CodecNames, TextToPayloadType) {
     for (const Case& c : cases) EXPECT_EQ(ConvertCodecTypeStr2Int(c.text), c.payloadType) << (c.text ? c.text : "null");
 }
 
-TEST(CodecNames, PayloadTypeToText) {
+TEST_F(CodecNames, PayloadTypeToText) {
     struct Case {
         int payloadType;
         const char* text;
@@ -32,7 +34,7 @@ TEST(CodecNames, PayloadTypeToText) {
     for (const Case& c : cases) EXPECT_STREQ(ConvertCodecTypeInt2Str(c.payloadType), c.text) << c.payloadType;
 }
 
-TEST(CodecNames, InnerNameToText) {
+TEST_F(CodecNames, InnerNameToText) {
     struct Case {
         const char* inner;
         const char* text;
@@ -44,12 +46,12 @@ TEST(CodecNames, InnerNameToText) {
         EXPECT_STREQ(ConvertCodecTypeInnerStr2Tr069Str(c.inner), c.text) << (c.inner ? c.inner : "null");
 }
 
-TEST(CodecNames, BitRateByPayloadType) {
+TEST_F(CodecNames, BitRateByPayloadType) {
     const std::pair<int, int> cases[] = {{4, 5300}, {18, 8000}, {8, 64000}, {0, 64000}, {9, 64000}, {-1, 64000}};
     for (const auto& [payloadType, rate] : cases) EXPECT_EQ(tr104GetBitRateByCodecEnum(payloadType), rate);
 }
 
-TEST(CodecNames, UnknownNamesAreSaidUnderTheConversionsName) {
+TEST_F(CodecNames, UnknownNamesAreSaidUnderTheConversionsName) {
     gTr104CfgDebug = 1;
     tr104test::StdoutCapture cap;
     ConvertCodecTypeStr2Int("G.728");
@@ -64,28 +66,39 @@ TEST(CodecNames, UnknownNamesAreSaidUnderTheConversionsName) {
     EXPECT_NE(out.find("] param error, InnerCodecStr is NULL.\n"), std::string::npos);
 }
 
-TEST(CodecCache, StartsAndRestartsWithEveryEntryEmptyAndEnabled) {
-    const auto check = [] {
+class CodecCache : public CodecState {};
+
+// What the process started with (copied before the first test), and what the start-up call puts back.
+TEST_F(CodecCache, StartsAndRestartsWithEveryEntryEmptyAndEnabled) {
+    const auto check = [](const CodecListUnit* units, const char* when) {
         for (unsigned line = 1; line <= 2; ++line)
             for (unsigned entry = 1; entry <= 5; ++entry) {
-                const CodecListUnit& u = gCodecListUnit[5 * (line - 1) + (entry - 1)];
+                const CodecListUnit& u = units[5 * (line - 1) + (entry - 1)];
                 CodecListUnit expected = zeroed<CodecListUnit>();
                 expected.nPort = line;
                 expected.nCodec = -1;
                 expected.ucEnable = 1;
-                EXPECT_TRUE(sameBytes(u, expected)) << line << "/" << entry;
+                EXPECT_TRUE(sameBytes(u, expected)) << when << " " << line << "/" << entry;
             }
     };
-    check();
-    gCodecListUnit[7].nSetMask = 0x1f;
-    gCodecListUnit[7].nCodec = 18;
+    check(kStartingCodecList.data(), "at start");
+    for (CodecListUnit& u : gCodecListUnit) {
+        u.nSetMask = 0x1f;
+        u.nCodec = 18;
+        u.nPriority = 4;
+        u.ucPacketInterval = 20;
+        u.ucEnable = 0;
+        u.nPort = 3;
+    }
     CodecListUnitConfigInit();
-    check();
+    check(gCodecListUnit, "after the start-up call");
 
     const char* names[] = {"pcma", "pcmu", "g723low", "g729", "g722"};
     for (unsigned i = 0; i < 10; ++i) {
-        EXPECT_STREQ(gH248CodecPriorityList[i].aCodecName, names[i % 5]);
-        EXPECT_EQ(gH248CodecPriorityList[i].nPriority, i % 5 + 1);
+        H248CodecPriority expected{};
+        std::strcpy(expected.aCodecName, names[i % 5]);
+        expected.nPriority = i % 5 + 1;
+        EXPECT_TRUE(sameBytes(kStartingPriorities[i], expected)) << i;
     }
 }
 
@@ -149,8 +162,10 @@ TEST_F(CodecTables, ArgumentChecksAndTheirLines) {
     };
     for (const Case& c : cases) {
         tr104test::StdoutCapture cap;
-        EXPECT_EQ(c.call(), -2) << c.what;
-        EXPECT_NE(cap.stop().find(c.line), std::string::npos) << c.what;
+        const int rc = c.call();
+        const std::string out = cap.stop();
+        EXPECT_EQ(rc, -2) << c.what;
+        EXPECT_NE(out.find(c.line), std::string::npos) << c.what << out;
     }
     EXPECT_STREQ(name, "keep");
     EXPECT_EQ(rate, 5u);

@@ -1,11 +1,14 @@
 // What the codec and DSP profile tests share: a client opened as module name 1
-// (module number 7), port status replies with or without a bound profile, and
-// the requests of a call read back in order.
+// (module number 7) with the codec caches and the debug switch as the process
+// started, port status replies with or without a bound profile, the requests of
+// a call read back in order, and debug lines looked up by function and text.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -49,6 +52,50 @@ constexpr unsigned kBindH248 = 0x3063;
 
 using tr104::param::zeroed;
 
+// ------------------------------------------------- per-process state
+
+template <class T, std::size_t N>
+std::array<T, N> copyOf(const T (&from)[N]) {
+    std::array<T, N> to;
+    std::memcpy(to.data(), from, sizeof from);
+    return to;
+}
+
+// The codec caches as this process started with them, copied before the first test runs.
+inline const std::array<CodecListUnit, 10> kStartingCodecList = copyOf(gCodecListUnit);
+inline const std::array<H248CodecPriority, 10> kStartingPriorities = copyOf(gH248CodecPriorityList);
+
+// Puts back what a test before this one in the same process may have changed: both codec caches
+// and the debug switch.
+inline void resetCodecState() {
+    std::memcpy(gCodecListUnit, kStartingCodecList.data(), sizeof gCodecListUnit);
+    std::memcpy(gH248CodecPriorityList, kStartingPriorities.data(), sizeof gH248CodecPriorityList);
+    gTr104CfgDebug = 0;
+}
+
+// For the tests without the simulated voice process.
+class CodecState : public ::testing::Test {
+protected:
+    void SetUp() override { resetCodecState(); }
+};
+
+// ------------------------------------------------------- debug lines
+
+// Whether out holds a debug line of function fn (any source line) whose text is text.
+inline bool says(const std::string& out, const std::string& fn, const std::string& text) {
+    const std::string head = "][" + fn + ",";
+    for (std::size_t at = out.find(head); at != std::string::npos; at = out.find(head, at + 1)) {
+        std::size_t p = at + head.size();
+        while (p < out.size() && std::isdigit(static_cast<unsigned char>(out[p])) != 0) ++p;
+        if (out.compare(p, text.size() + 2, "] " + text) == 0) return true;
+    }
+    return false;
+}
+// The number of debug lines in out.
+inline int debugLines(const std::string& out) { return tr104test::countOf(out, "\n[m:"); }
+
+// ------------------------------------------------------------ records
+
 // Port status with a bound profile (index nonzero) or without one (index 0, no name).
 inline SipLineRecord sipStatus(unsigned line, unsigned index = 0, const std::string& name = "") {
     auto r = zeroed<SipLineRecord>();
@@ -83,6 +130,7 @@ class ProfileTest : public tr104test::SimFixture {
 protected:
     void SetUp() override {
         SimFixture::SetUp();
+        resetCodecState();
         openClient(1, kSip);
     }
     unsigned* at(unsigned line, unsigned entry = 1) {
@@ -111,6 +159,30 @@ protected:
     }
 
     unsigned loc_[4] = {1, 1, 1, 1};
+};
+
+// The client reopened as kind 6, which has no reply queue: every exchange fails before anything is
+// sent. The queue ids of the client opened before are put back afterwards, for the tests that
+// follow in the same process.
+class WithoutReplyQueue : public ProfileTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        savedOut_ = gTr104RcvOutMsgQueueId;
+        savedIn_ = gTr104RcvInMsgQueueId;
+        gTr104RcvOutMsgQueueId = -1;
+        gTr104RcvInMsgQueueId = -1;
+        openClient(6, kSip);
+    }
+    void TearDown() override {
+        gTr104RcvOutMsgQueueId = savedOut_;
+        gTr104RcvInMsgQueueId = savedIn_;
+        ProfileTest::TearDown();
+    }
+
+private:
+    int savedOut_ = -1;
+    int savedIn_ = -1;
 };
 
 }  // namespace profiletest

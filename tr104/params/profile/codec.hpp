@@ -40,6 +40,12 @@ inline const Codec& codecAt(u32 entry) noexcept { return kCodecs[entry - 1]; }
 const Codec* codecByPayload(int payloadType) noexcept;
 // The codec of an inner name read from a field of size bytes (compared with case); none for another name.
 const Codec* codecByInner(const char* name, std::size_t size) noexcept;
+// The TR-069 name of a payload type; the empty text for a number outside the table. Says nothing
+// (unlike ConvertCodecTypeInt2Str), for the messages that show a refused number.
+inline const char* tr069NameOf(int payloadType) noexcept {
+    const Codec* c = codecByPayload(payloadType);
+    return c != nullptr ? c->tr069 : "";
+}
 
 // ---------------------------------------------------------------- caches
 

@@ -3,6 +3,15 @@
 // in gCodecListUnit and answered from there; the others are asked of the voice
 // process. The first entry's codec and packetization period also go into the
 // line's DSP profile. Also the line's payload list.
+//
+// Departure, the kept priority. The plain rule is that a codec or packetization
+// set stores the entry number as the entry's priority word, in the cached entry
+// as in the SET_PORT_CODEC_LIST_UNIT_ID message. Here the message always carries
+// the entry number there, but the cache keeps a priority that this process has
+// set (set-mask bit 0x2): a later get answers the priority that was set, not the
+// entry number that a codec or packetization set would have put over it. While
+// no priority has been set here, the cache takes the entry number as the rule
+// says. Either way the voice process sees the entry number in that word.
 #include <cstring>
 
 #include "tr104/params/profile/codec.hpp"
@@ -12,6 +21,75 @@ namespace tr104::profile {
 namespace {
 
 using namespace tr104::param;
+
+// ------------------------------------------- cached entry into the profile
+
+// A cached item of (line, entry) copied into the line's SIP DSP profile, create first.
+struct CachedToProfile {
+    const char* fn;  // the exported function that does it alone, named by its debug lines
+    ProfileWrite<SipProfileStack> write;
+    int (*place)(const char* fn, const CodecListUnit& unit, SipDspProfile& p);
+};
+
+int placeCodec(const char* fn, const CodecListUnit& u, SipDspProfile& p) noexcept {
+    const Codec* c = codecByPayload(u.nCodec);
+    if (c == nullptr) {
+        TR104_DEBUG(fn, "param error, nType=%d\n", u.nCodec);
+        return kBadArgument;
+    }
+    storeText(p.aCodecStr, sizeof p.aCodecStr, c->inner);
+    return kOk;
+}
+int placePacketInterval(const char*, const CodecListUnit& u, SipDspProfile& p) noexcept {
+    p.ucPakcetInterval = u.ucPacketInterval;
+    return kOk;
+}
+
+void traceCachedWrite(const char* fn, ProfileStep step, u32 port, const SipDspProfile& p) noexcept {
+    const FieldText name(p.aProfileName);
+    if (step == ProfileStep::Created) {
+        TR104_DEBUG(fn, "CREATE_PROFILE_ID nPort[%d],aProfileName=%s.\n", port, name.text);
+    } else if (step == ProfileStep::Set) {
+        const FieldText codec(p.aCodecStr);
+        TR104_DEBUG(fn, "SET_PROFILE_CMD_ID nPort[%d],aProfileName=%s, aCodecStr=%s, ucPakcetInterval=%d.\n", port,
+                    name.text, codec.text, p.ucPakcetInterval);
+    } else {
+        TR104_DEBUG(fn, "BIND_PROFILE_ID nPort[%d],aProfileName=%s.\n", port, name.text);
+    }
+}
+
+constexpr CachedToProfile kCodecToProfile{
+    "setPortProfileCodecSip", {kSipMaskCodec, Order::CreateFirst, false, traceCachedWrite}, placeCodec};
+constexpr CachedToProfile kPacketIntervalToProfile{
+    "setPortProfilePISip", {kSipMaskPacketInterval, Order::CreateFirst, false, traceCachedWrite}, placePacketInterval};
+
+// The line's profile written from unit, an entry of line as the caller took it from the cache: a set
+// of the codec list passes the copy it stored, so that a set of the same entry on another thread
+// after it cannot put that thread's value into this call's profile message.
+int unitToProfile(const CachedToProfile& row, u32 line, const CodecListUnit& unit) noexcept {
+    const char* fn = row.fn;
+    ProfileCall call;
+    SipLineRecord status;
+    if (portStatus<SipProfileStack>(call, fn, line, status) != kOk) return kFailed;
+    const FieldText name(status.aProfileName);
+    TR104_DEBUG(fn, "GET_PORT_STATUS_ID nPort[%d],nProfileIndex=%d,aProfileName=%s.\n", status.nPort,
+                status.nProfileIndex, name.text);
+    return writeDspProfile<SipProfileStack>(call, fn, line, status, row.write,
+                                            [&](SipDspProfile& p, bool) { return row.place(fn, unit, p); });
+}
+
+// The exported form: (line, entry) checked, and the entry as the cache holds it now.
+int cachedToProfile(const CachedToProfile& row, u32 line, u32 entry) noexcept {
+    if (line < 1 || line > kLineCount) {
+        TR104_DEBUG(row.fn, "param error, nLocate[2]=%d\n", line);
+        return kBadArgument;
+    }
+    if (entry < 1 || entry > kEntries) {
+        TR104_DEBUG(row.fn, "param error, nLocate[3]=%d\n", entry);
+        return kBadArgument;
+    }
+    return unitToProfile(row, line, cachedUnit(line, entry));
+}
 
 // --------------------------------------------------------- cached items
 
@@ -27,7 +105,7 @@ struct ListItem {
     u32 bit;
     Source source;
     bool sends;                            // a set sends the entry with SET_PORT_CODEC_LIST_UNIT_ID
-    int (*toProfile)(unsigned, unsigned);  // after a set of entry 1 (none: nothing)
+    const CachedToProfile* toProfile;      // after a set of entry 1 (none: nothing)
     void (*get)(const CodecListUnit& unit, bool asked, V* out);
     int (*put)(const char* fn, const V* in, CodecListUnit& unit);
     const char* entry;  // the entry line: nFlag, the value, the line and the entry
@@ -80,7 +158,7 @@ int putPacketInterval(const char* fn, const char* in, CodecListUnit& u) noexcept
 }
 
 constexpr ListItem<char> kCodecItem{
-    "pCodecType", kUnitCodec, Source::CacheOrAsk, true, setPortProfileCodecSip, getCodec, putCodec,
+    "pCodecType", kUnitCodec, Source::CacheOrAsk, true, &kCodecToProfile, getCodec, putCodec,
     "nFlag[%d], *pCodecType=%s,nLocate[2]=[%d],nLocate[3]=[%d].\n", "get line [%d] index [%d] CodecType [%s].\n"};
 constexpr ListItem<u32> kEnableItem{
     "pLineCodecListEnable", kUnitEnable, Source::CacheOnly, false, nullptr, getEnable, putEnable,
@@ -90,8 +168,8 @@ constexpr ListItem<u32> kPriorityItem{
     "pCodecPriority", kUnitPriority, Source::CacheOrAsk, false, nullptr, getPriority, putPriority,
     "nFlag[%d], *pCodecPriority=%d,nLocate[2]=[%d],nLocate[3]=[%d].\n", "get line [%d] index [%d] CodecPriority [%d].\n"};
 constexpr ListItem<char> kPacketIntervalItem{
-    "pLinePacketizationPeriod", kUnitPacketInterval, Source::CacheOrAsk, true, setPortProfilePISip, getPacketInterval,
-    putPacketInterval, "nFlag[%d], *pLinePacketizationPeriod[%s],nLocate[2]=[%d],nLocate[3]=[%d]\n",
+    "pLinePacketizationPeriod", kUnitPacketInterval, Source::CacheOrAsk, true, &kPacketIntervalToProfile,
+    getPacketInterval, putPacketInterval, "nFlag[%d], *pLinePacketizationPeriod[%s],nLocate[2]=[%d],nLocate[3]=[%d]\n",
     "get line [%d] index [%d] LinePacketizationPeriod [%s].\n"};
 
 template <class V>
@@ -117,6 +195,7 @@ int listItem(const ListItem<V>& row, const char* fn, u32 nFlag, V* value, const 
     }
     if (nFlag != kSet) return badFlag(fn, nFlag);
     CodecListUnit message;
+    CodecListUnit stored;
     {
         const std::lock_guard lock(codecCacheMutex());
         CodecListUnit& unit = gCodecListUnit[cacheIndex(line, entry)];
@@ -125,75 +204,18 @@ int listItem(const ListItem<V>& row, const char* fn, u32 nFlag, V* value, const 
         changed.nSetMask |= row.bit;
         changed.nPort = line;
         message = changed;
-        // The message names its entry in the priority word. The cache keeps a priority that this
-        // process has set, so that a later get of it still answers the value set.
+        // The message names its entry in the priority word; the cache keeps a priority set here (the
+        // kept-priority departure, see the head of this file).
         message.nPriority = entry;
         if (row.sends && (changed.nSetMask & kUnitPriority) == 0) changed.nPriority = entry;
         unit = changed;
+        stored = changed;
     }
     if (row.sends && send(fn, message, kSetCodecListUnit, "SET_PORT_CODEC_LIST_UNIT_ID msg snd failed.\n") != kOk)
         return kFailed;
-    if (entry == 1 && row.toProfile != nullptr) return row.toProfile(line, entry);
+    // The profile gets the entry as this call stored it, not the cache as it is by then.
+    if (entry == 1 && row.toProfile != nullptr) return unitToProfile(*row.toProfile, line, stored);
     return kOk;
-}
-
-// ------------------------------------------- cached entry into the profile
-
-// A cached item of (line, entry) copied into the line's SIP DSP profile, create first.
-struct CachedToProfile {
-    ProfileWrite<SipProfileStack> write;
-    int (*place)(const char* fn, const CodecListUnit& unit, SipDspProfile& p);
-};
-
-int placeCodec(const char* fn, const CodecListUnit& u, SipDspProfile& p) noexcept {
-    const Codec* c = codecByPayload(u.nCodec);
-    if (c == nullptr) {
-        TR104_DEBUG(fn, "param error, nType=%d\n", u.nCodec);
-        return kBadArgument;
-    }
-    storeText(p.aCodecStr, sizeof p.aCodecStr, c->inner);
-    return kOk;
-}
-int placePacketInterval(const char*, const CodecListUnit& u, SipDspProfile& p) noexcept {
-    p.ucPakcetInterval = u.ucPacketInterval;
-    return kOk;
-}
-
-void traceCachedWrite(const char* fn, ProfileStep step, u32 port, const SipDspProfile& p) noexcept {
-    const FieldText name(p.aProfileName);
-    if (step == ProfileStep::Created) {
-        TR104_DEBUG(fn, "CREATE_PROFILE_ID nPort[%d],aProfileName=%s.\n", port, name.text);
-    } else if (step == ProfileStep::Set) {
-        const FieldText codec(p.aCodecStr);
-        TR104_DEBUG(fn, "SET_PROFILE_CMD_ID nPort[%d],aProfileName=%s, aCodecStr=%s, ucPakcetInterval=%d.\n", port,
-                    name.text, codec.text, p.ucPakcetInterval);
-    } else {
-        TR104_DEBUG(fn, "BIND_PROFILE_ID nPort[%d],aProfileName=%s.\n", port, name.text);
-    }
-}
-
-constexpr CachedToProfile kCodecToProfile{{kSipMaskCodec, Order::CreateFirst, false, traceCachedWrite}, placeCodec};
-constexpr CachedToProfile kPacketIntervalToProfile{{kSipMaskPacketInterval, Order::CreateFirst, false, traceCachedWrite},
-                                                   placePacketInterval};
-
-int cachedToProfile(const CachedToProfile& row, const char* fn, u32 line, u32 entry) noexcept {
-    if (line < 1 || line > kLineCount) {
-        TR104_DEBUG(fn, "param error, nLocate[2]=%d\n", line);
-        return kBadArgument;
-    }
-    if (entry < 1 || entry > kEntries) {
-        TR104_DEBUG(fn, "param error, nLocate[3]=%d\n", entry);
-        return kBadArgument;
-    }
-    ProfileCall call;
-    SipLineRecord status;
-    if (portStatus<SipProfileStack>(call, fn, line, status) != kOk) return kFailed;
-    const FieldText name(status.aProfileName);
-    TR104_DEBUG(fn, "GET_PORT_STATUS_ID nPort[%d],nProfileIndex=%d,aProfileName=%s.\n", status.nPort,
-                status.nProfileIndex, name.text);
-    const CodecListUnit unit = cachedUnit(line, entry);
-    return writeDspProfile<SipProfileStack>(call, fn, line, status, row.write,
-                                            [&](SipDspProfile& p, bool) { return row.place(fn, unit, p); });
 }
 
 // ----------------------------------------------------------- payload list
@@ -241,18 +263,19 @@ using namespace tr104::param;
     TR104_EXPORT int name(unsigned int nFlag, V* pValue, unsigned int* nLocate) noexcept {     \
         return listItem(row, #name, nFlag, pValue, nLocate);                                   \
     }
-#define TR104_CACHED_TO_PROFILE(name, row)                                                     \
-    TR104_EXPORT int name(unsigned int unLine, unsigned int unIndex) noexcept {                \
-        return cachedToProfile(row, #name, unLine, unIndex);                                   \
-    }
 
 TR104_LIST_ITEM(Tr104LineCodecListCodecTypeSip, kCodecItem, char)
 TR104_LIST_ITEM(Tr104LineCodecListEnableSip, kEnableItem, unsigned int)
 TR104_LIST_ITEM(Tr104LineCodecListPriorityNumberSip, kPriorityItem, unsigned int)
 TR104_LIST_ITEM(Tr104LineCodecListPacketizationPeriodSip, kPacketIntervalItem, char)
 
-TR104_CACHED_TO_PROFILE(setPortProfileCodecSip, kCodecToProfile)
-TR104_CACHED_TO_PROFILE(setPortProfilePISip, kPacketIntervalToProfile)
+// Their names are in the rows: a codec list set of entry 1 prints its profile lines under them too.
+TR104_EXPORT int setPortProfileCodecSip(unsigned int unLine, unsigned int unIndex) noexcept {
+    return cachedToProfile(kCodecToProfile, unLine, unIndex);
+}
+TR104_EXPORT int setPortProfilePISip(unsigned int unLine, unsigned int unIndex) noexcept {
+    return cachedToProfile(kPacketIntervalToProfile, unLine, unIndex);
+}
 
 TR104_EXPORT int Tr104LineCodecListSip(unsigned int nFlag, unsigned int* pLineCodecList, unsigned int* nLocate) noexcept {
     return payloadList("Tr104LineCodecListSip", nFlag, pLineCodecList, nLocate);

@@ -32,8 +32,7 @@ struct CodecSelection {
         const int payloadType = static_cast<int>(*in);
         const Codec* c = codecByPayload(payloadType);
         if (c == nullptr) {
-            TR104_DEBUG(fn, "param error, pLineCodecSeletction[%s]=%d\n", ConvertCodecTypeInt2Str(payloadType),
-                        payloadType);
+            TR104_DEBUG(fn, "param error, pLineCodecSeletction[%s]=%d\n", tr069NameOf(payloadType), payloadType);
             return kBadArgument;
         }
         storeText(p.*field, sizeof(p.*field), c->inner);
