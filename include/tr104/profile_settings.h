@@ -21,6 +21,8 @@ TR104_BEGIN_DECLS
 #define TR104_H248_DIGIT_MAP_SIZE 192
 /* The buffer of a SIP digit map get. */
 #define TR104_SIP_DIGIT_MAP_SIZE 2048
+/* The longest map a SIP digit map set takes: 256 chunks of 192 characters, less one. */
+#define TR104_SIP_DIGIT_MAP_MAX_LENGTH 49151
 
 /* The client-local values, as the functions below keep them. Read and change
  * them through those functions: they keep a text whole while other threads
@@ -49,22 +51,28 @@ TR104_API int Tr104ProfileNumberOfLinesSip(unsigned int nFlag, unsigned int *pNu
 TR104_API int Tr104ProfileNumberOfLinesH248(unsigned int nFlag, unsigned int *pNumberOfLines) TR104_NOEXCEPT;
 
 /* Sessions of the whole profile: 2 to 4 on get; a set takes 2 (no line with
- * three-way calling) or 4 (both lines with it). H.248: get answers 2, set is
- * accepted without effect. */
+ * three-way calling) or 4 (both lines with it) and sends line 1 and then
+ * line 2: a failure on line 2 leaves line 1 changed. H.248: get answers 2,
+ * set is accepted without effect. */
 TR104_API int Tr104ProfileMaxSessions(unsigned int nFlag, unsigned int *pProfileMaxSessions) TR104_NOEXCEPT;
 TR104_API int Tr104ProfileMaxSessionsSip(unsigned int nFlag, unsigned int *pProfileMaxSessions) TR104_NOEXCEPT;
 TR104_API int Tr104ProfileMaxSessionsH248(unsigned int nFlag, unsigned int *pProfileMaxSessions) TR104_NOEXCEPT;
 
 /* "InBand", "RFC2833", "RFC2833 Redundancy", "SIPInfo" (SIP) or "H248Info"
  * (H.248), kept in the ports' DSP profiles. nLocate[2] is 1, 2, or 0 for both
- * ports (a get of 0 reads port 1; an H.248 get always reads port 1). */
+ * ports (a get of 0 reads port 1; an H.248 get always reads port 1). A set of
+ * both ports stops at the first failure and leaves port 1 changed. */
 TR104_API int Tr104ProfileDTMFMethod(unsigned int nFlag, char *pDTMFMethod, unsigned int *nLocate) TR104_NOEXCEPT;
 TR104_API int Tr104ProfileDTMFMethodSip(unsigned int nFlag, char *pDTMFMethod, unsigned int *nLocate) TR104_NOEXCEPT;
 TR104_API int Tr104ProfileDTMFMethodH248(unsigned int nFlag, char *pDTMFMethod, unsigned int *nLocate) TR104_NOEXCEPT;
 
 /* SIP: a get fills a buffer of TR104_SIP_DIGIT_MAP_SIZE bytes; a set sends
- * the map in chunks and enables it, and leaves "E" and "F" in the caller's
- * text where it held "*" and "#". H.248: client-local, at most 191
+ * the map in chunks of 192 characters and enables it, and leaves "E" and "F"
+ * in the caller's text where it held "*" and "#". A SIP set takes at most
+ * TR104_SIP_DIGIT_MAP_MAX_LENGTH characters (the chunks are numbered with one
+ * byte): a longer map is refused with -2 before anything is sent or replaced.
+ * A set that fails part-way leaves the chunks already sent in effect, and
+ * the map is then not enabled. H.248: client-local, at most 191
  * characters (a longer map is refused with -2); a get of an empty map leaves
  * the caller's buffer as it was. */
 TR104_API int Tr104ProfileDigitMapString(unsigned int nFlag, char *pDigitMapString) TR104_NOEXCEPT;

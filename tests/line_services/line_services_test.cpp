@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -28,6 +29,16 @@ using tr104test::zero;
 using WordFn = int (*)(unsigned int, unsigned int*, unsigned int*);
 using TextFn = int (*)(unsigned int, char*, unsigned int*);
 using ServiceByte = std::uint8_t SipLineServiceRecord::*;
+
+// A get of a word or text member through one signature, for tables of both.
+template <WordFn F>
+int word(void* value, unsigned* loc) {
+    return F(0, static_cast<unsigned*>(value), loc);
+}
+template <TextFn F>
+int text(void* value, unsigned* loc) {
+    return F(0, static_cast<char*>(value), loc);
+}
 
 SipLineServiceRecord serviceRecord(unsigned line, ServiceByte field = nullptr, std::uint8_t value = 0) {
     auto r = zero<SipLineServiceRecord>();
@@ -106,13 +117,12 @@ TEST_F(LineServices, SetsCarryOnlyTheirByteOfTheLineServiceRecord) {
 }
 
 TEST_F(LineServices, MaxSessionsRefusesOtherCounts) {
-    gTr104CfgDebug = 1;
     for (unsigned value : {0u, 3u, 0x101u}) {
-        tr104test::StdoutCapture cap;
-        EXPECT_EQ(Tr104LineMaxSessions(1, &value, line(1)), -2);
-        EXPECT_NE(
-            cap.stop().find("] param error, line[1] max sessions is[" + std::to_string(value) + "] excess to 2\n"),
-            std::string::npos);
+        const auto p = printed([&] { return Tr104LineMaxSessions(1, &value, line(1)); });
+        EXPECT_EQ(p.rc, -2);
+        EXPECT_NE(p.out.find("] param error, line[1] max sessions is[" + std::to_string(value) + "] excess to 2\n"),
+                  std::string::npos)
+            << p.out;
     }
     expectNothingSent();
 }
@@ -171,7 +181,9 @@ TEST_F(LineServices, H248CallerIdModeIsTheGatewaysSignallingWord) {
         std::uint32_t signalling;
         const char* text;
     };
-    for (const Row& r : {Row{8, "DTMF"}, Row{0, "FSK"}, Row{1, "FSK"}}) {
+    // The whole word is compared with 8: a byte of it, on either byte order, is not the mode.
+    for (const Row& r : {Row{8, "DTMF"}, Row{0, "FSK"}, Row{1, "FSK"}, Row{0x108, "FSK"}, Row{0x08000000, "FSK"},
+                         Row{0x0800, "FSK"}}) {
         SCOPED_TRACE(r.signalling);
         sim.clearRequests();
         auto reply = zero<H248CallerIdRecord>();
@@ -213,11 +225,10 @@ TEST_F(LineServices, HotlineNumberFitsItsFieldOrIsRefused) {
     EXPECT_TRUE(sameRecord(onlyRequest(0x40c8).record<SipLineRecord>(), expected));
 
     sim.clearRequests();
-    gTr104CfgDebug = 1;
     std::strcpy(value, std::string(66, '7').c_str());
-    tr104test::StdoutCapture cap;
-    EXPECT_EQ(Tr104LineHotlineNum(1, value, line(2)), -2);
-    EXPECT_NE(cap.stop().find("] param error, line HotlineNum len too long\n"), std::string::npos);
+    const auto p = printed([&] { return Tr104LineHotlineNum(1, value, line(2)); });
+    EXPECT_EQ(p.rc, -2);
+    EXPECT_NE(p.out.find("] param error, line HotlineNum len too long\n"), std::string::npos) << p.out;
     expectNothingSent();
 
     // A reply that fills the field is handed on within it.
@@ -303,12 +314,14 @@ TEST_F(LineServices, CallerIdFormatIsPassedThroughWithoutTheLine) {
     EXPECT_EQ(onlyRequest(0x40a2).record<std::uint32_t>(), 77u);
 
     sim.clearRequests();
-    gTr104CfgDebug = 1;
-    tr104test::StdoutCapture cap;
-    EXPECT_EQ(Tr104SetCalleridFormat(0, &value, line(3)), -2);
-    EXPECT_EQ(Tr104SetCalleridFormat(0, nullptr, line(1)), -2);
-    EXPECT_EQ(Tr104SetCalleridFormat(2, &value, line(1)), -2);
-    const std::string out = cap.stop();
+    int rcs[3] = {};
+    const std::string out = printed([&] {
+                                rcs[0] = Tr104SetCalleridFormat(0, &value, line(3));
+                                rcs[1] = Tr104SetCalleridFormat(0, nullptr, line(1));
+                                rcs[2] = Tr104SetCalleridFormat(2, &value, line(1));
+                                return 0;
+                            }).out;
+    for (int rc : rcs) EXPECT_EQ(rc, -2);
     EXPECT_EQ(out.find("is null"), std::string::npos);  // a null value is refused silently
     EXPECT_NE(out.find("[Tr104CallerIdFormatSip,"), std::string::npos);
     EXPECT_NE(out.find("] Tr104CallerIdFormatSip param error, nFlag[2]\n"), std::string::npos);
@@ -352,49 +365,110 @@ TEST_F(LineServices, LineFlagsRefuseBadArgumentsBeforeSending) {
         {"register error code", Tr104RegisterErrorCode, "pRegistResult"},
         {"port status error code", Tr104PortStatusErrorCode, "pRegistResult"},
     };
-    gTr104CfgDebug = 1;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         unsigned value = 1;
         for (unsigned n : {0u, 3u}) {
-            tr104test::StdoutCapture cap;
-            EXPECT_EQ(r.fn(0, &value, line(n)), -2);
-            EXPECT_NE(cap.stop().find("] param error, nLocate[2]=" + std::to_string(n) + "\n"), std::string::npos);
+            const auto p = printed([&] { return r.fn(0, &value, line(n)); });
+            EXPECT_EQ(p.rc, -2);
+            EXPECT_NE(p.out.find("] param error, nLocate[2]=" + std::to_string(n) + "\n"), std::string::npos) << p.out;
         }
-        tr104test::StdoutCapture cap;
-        EXPECT_EQ(r.fn(2, &value, line(1)), -2);
-        EXPECT_EQ(r.fn(0, nullptr, line(1)), -2);
-        const std::string out = cap.stop();
-        EXPECT_NE(out.find("] param error, nFlag[2]\n"), std::string::npos);
-        EXPECT_NE(out.find(std::string("] param error, ") + r.arg + " is null\n"), std::string::npos);
+        const auto badFlag = printed([&] { return r.fn(2, &value, line(1)); });
+        EXPECT_EQ(badFlag.rc, -2);
+        EXPECT_NE(badFlag.out.find("] param error, nFlag[2]\n"), std::string::npos) << badFlag.out;
+        const auto null = printed([&] { return r.fn(0, nullptr, line(1)); });
+        EXPECT_EQ(null.rc, -2);
+        EXPECT_NE(null.out.find(std::string("] param error, ") + r.arg + " is null\n"), std::string::npos) << null.out;
         EXPECT_EQ(value, 1u);
     }
     expectNothingSent();
 }
 
 TEST_F(LineServices, DebugLinesNameTheLineAndTheCalledFunction) {
-    gTr104CfgDebug = 1;
     sim.setRule(0x40bd, Rule::replyWith(serviceRecord(2, &SipLineServiceRecord::ucCallWaiting, 1)));
     unsigned value = 0;
-    tr104test::StdoutCapture cap;
-    EXPECT_EQ(Tr104LineCallWaitingFlag(0, &value, line(2)), 0);
-    std::string out = cap.stop();
-    EXPECT_NE(out.find("[Tr104LineCallWaitingFlagSip,"), std::string::npos) << out;
-    EXPECT_NE(out.find("] get line[2] call waiting flag [1].\n"), std::string::npos) << out;
-
-    sim.setRule(0x40bd, Rule::failureMarker());
-    value = 42;
-    tr104test::StdoutCapture cap2;
-    EXPECT_EQ(Tr104LineCallWaitingFlag(0, &value, line(2)), -1);
-    out = cap2.stop();
-    EXPECT_NE(out.find("] get line[2] call waiting flag failed.\n"), std::string::npos) << out;
-    EXPECT_EQ(value, 42u);
+    auto p = printed([&] { return Tr104LineCallWaitingFlag(0, &value, line(2)); });
+    EXPECT_EQ(p.rc, 0);
+    EXPECT_NE(p.out.find("[Tr104LineCallWaitingFlagSip,"), std::string::npos) << p.out;
+    EXPECT_NE(p.out.find("] get line[2] call waiting flag [1].\n"), std::string::npos) << p.out;
 
     sim.setRule(0x40bb, Rule::replyWith(serviceRecord(1, &SipLineServiceRecord::ucCallerIdMode, 6)));
-    tr104test::StdoutCapture cap3;
-    EXPECT_EQ(Tr104LineCallerIdFlag(0, &value, line(1)), -1);
-    EXPECT_NE(cap3.stop().find("] unknown caller id mode.\n"), std::string::npos);
+    value = 42;
+    p = printed([&] { return Tr104LineCallerIdFlag(0, &value, line(1)); });
+    EXPECT_EQ(p.rc, -1);
+    EXPECT_NE(p.out.find("] unknown caller id mode.\n"), std::string::npos) << p.out;
     EXPECT_EQ(value, 0u);  // written before the failure
+}
+
+// The caller ID flag's entry line names nFlag, the value and the line; a get has no value yet, and
+// its line shows 0 whatever the caller's word holds.
+TEST_F(LineServices, CallerIdFlagEntryLineShowsTheValueOfASetOnly) {
+    sim.setRule(0x40bb, Rule::replyWith(serviceRecord(2, &SipLineServiceRecord::ucCallerIdMode, 3)));
+    struct Row {
+        unsigned flag;
+        unsigned value;
+        unsigned line;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0, 0x5555, 2, "nFlag[0], *pLineCallerIdFlag[0], nLocate[2]=2\n"},
+        {1, 1, 1, "nFlag[1], *pLineCallerIdFlag[1], nLocate[2]=1\n"},
+        {1, 7, 2, "nFlag[1], *pLineCallerIdFlag[7], nLocate[2]=2\n"},
+        {2, 0x5555, 1, "nFlag[2], *pLineCallerIdFlag[0], nLocate[2]=1\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        unsigned value = r.value;
+        const auto p = printed([&] { return Tr104LineCallerIdFlag(r.flag, &value, line(r.line)); });
+        EXPECT_EQ(p.rc, r.flag == 2 ? -2 : 0);
+        EXPECT_NE(p.out.find(std::string("[Tr104LineCallerIdFlagSip,")), std::string::npos) << p.out;
+        EXPECT_NE(p.out.find(std::string("] ") + r.text), std::string::npos) << p.out;
+        EXPECT_EQ(tr104test::countOf(p.out, "*pLineCallerIdFlag["), 1) << p.out;
+    }
+}
+
+// A failed get gives -1, names what failed (the line asked for, where the text has one) and leaves
+// every byte of the caller's value as it was.
+TEST_F(LineServices, FailedGetsSayWhatFailedAndLeaveTheValue) {
+    struct Row {
+        const char* name;
+        unsigned protocol;
+        unsigned cmd;
+        unsigned line;
+        int (*get)(void* value, unsigned* loc);
+        const char* text;
+    };
+    const Row rows[] = {
+        {"caller id flag", kSip, 0x40bb, 2, word<Tr104LineCallerIdFlag>, "get line[2] caller id flag failed.\n"},
+        {"caller id mode", kSip, 0x40bb, 2, text<Tr104CallerIdMode>, "get line[2] caller id mode failed.\n"},
+        {"caller id mode of line 0", kSip, 0x40bb, 0, text<Tr104CallerIdMode>, "get line[1] caller id mode failed.\n"},
+        {"H.248 caller id mode", kH248, 0x3047, 1, text<Tr104CallerIdMode>, "get param failed\n"},
+        {"caller id format", kSip, 0x40a3, 2, word<Tr104SetCalleridFormat>, "get line[2] caller id format failed.\n"},
+        {"call waiting", kSip, 0x40bd, 2, word<Tr104LineCallWaitingFlag>, "get line[2] call waiting flag failed.\n"},
+        {"three-way", kSip, 0x40c3, 1, word<Tr104LineCall3wayFlag>, "get line[1] call 3 way flag failed.\n"},
+        {"max sessions", kSip, 0x40c3, 2, word<Tr104LineMaxSessions>, "get line[2] max sessions failed.\n"},
+        {"hotline number", kSip, 0x40c9, 2, text<Tr104LineHotlineNum>, "get line[2] HotlineNum failed.\n"},
+        {"hotline delay", kSip, 0x40cb, 1, word<Tr104LineHotlineDelay>, "get line[1] HotlineDelay failed.\n"},
+        {"mcid", kSip, 0x40ad, 0, word<Tr104MCidService>, "get mcid-service error \n"},
+        {"register error code", kSip, 0x40ae, 1, word<Tr104RegisterErrorCode>, "get test result error \n"},
+        {"register error phrase", kSip, 0x40af, 2, text<Tr104RegisterErrorPharse>, "get test result error \n"},
+        {"port status error code", kSip, 0x40b5, 2, word<Tr104PortStatusErrorCode>, "get test result error \n"},
+        {"port status error phrase", kSip, 0x40b6, 1, text<Tr104PortStatusErrorPharse>, "get test result error \n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        setProtocol(r.protocol);
+        sim.clearRequests();
+        sim.setRule(r.cmd, Rule::failureMarker());
+        alignas(8) unsigned char value[80];
+        std::memset(value, 0x5A, sizeof value);
+        const auto p = printed([&] { return r.get(value, line(r.line)); });
+        sim.clearRule(r.cmd);
+        EXPECT_EQ(p.rc, -1);
+        EXPECT_NE(p.out.find(std::string("] ") + r.text), std::string::npos) << p.out;
+        EXPECT_EQ(std::count(value, value + sizeof value, 0x5A), static_cast<long>(sizeof value));
+        onlyRequest(r.cmd);
+    }
 }
 
 // ---------------------------------------------------------------- dispatch
@@ -444,6 +518,76 @@ TEST_F(LineServices, CommonFunctionsUnderH248AndWithNoProtocol) {
     EXPECT_EQ(Tr104DialTonePattern(0, &value), -1);
     EXPECT_EQ(Tr104NoDialingBehaviour(0, &value), -1);
     EXPECT_EQ(value, 0x5555u);
+    expectNothingSent();
+}
+
+TEST_F(LineServices, TextAndDeviceMembersFailWithNoProtocol) {
+    setProtocol(0);
+    for (TextFn fn : {Tr104CallerIdMode, Tr104LineHotlineNum, Tr104RegisterErrorPharse, Tr104PortStatusErrorPharse}) {
+        for (unsigned flag : {0u, 1u}) {
+            char text[80] = "FSK";
+            EXPECT_EQ(fn(flag, text, line(1)), -1);
+            EXPECT_STREQ(text, "FSK");
+        }
+    }
+    for (auto fn : {Tr104DialTonePattern, Tr104NoDialingBehaviour}) {
+        unsigned value = 0x5555;
+        EXPECT_EQ(fn(0, &value), -1);
+        EXPECT_EQ(value, 0x5555u);
+    }
+    unsigned flag = 0x5555;
+    EXPECT_EQ(Tr104LineCallerIdFlag(0, &flag, line(1)), -1);
+    EXPECT_EQ(flag, 0x5555u);
+    expectNothingSent();
+}
+
+// Under H.248 the caller ID flag is answered by the common function, which checks its arguments itself.
+TEST_F(LineServices, H248CallerIdFlagAnswerChecksItsArguments) {
+    setProtocol(kH248);
+    auto p = printed([&] { return Tr104LineCallerIdFlag(0, nullptr, line(1)); });
+    EXPECT_EQ(p.rc, -2);
+    EXPECT_NE(p.out.find("[Tr104LineCallerIdFlag,"), std::string::npos) << p.out;
+    EXPECT_NE(p.out.find("] param error, pLineCallerIdFlag is null\n"), std::string::npos) << p.out;
+    unsigned value = 0x5555;
+    for (unsigned flag : {2u, 0xFFFFFFFFu}) {
+        p = printed([&] { return Tr104LineCallerIdFlag(flag, &value, line(1)); });
+        EXPECT_EQ(p.rc, -2);
+        EXPECT_NE(p.out.find("] param error, nFlag[" + std::to_string(static_cast<int>(flag)) + "]\n"),
+                  std::string::npos)
+            << p.out;
+        EXPECT_EQ(value, 0x5555u);
+    }
+    EXPECT_EQ(Tr104LineCallerIdFlag(1, &value, nullptr), 0);  // nLocate is not read
+    EXPECT_EQ(value, 0x5555u);
+    expectNothingSent();
+}
+
+// Every member names its own value argument when it is null, before the line is looked at.
+TEST_F(LineServices, NullValuesAreNamed) {
+    struct Row {
+        unsigned protocol;
+        int (*call)(unsigned* loc);
+        const char* arg;
+    };
+    const Row rows[] = {
+        {kSip, [](unsigned* l) { return Tr104CallerIdMode(0, nullptr, l); }, "pCallerIdMode"},
+        {kSip, [](unsigned* l) { return Tr104CallerIdMode(1, nullptr, l); }, "pCallerIdMode"},
+        {kH248, [](unsigned* l) { return Tr104CallerIdMode(1, nullptr, l); }, "pCallerIdMode"},
+        {kSip, [](unsigned* l) { return Tr104LineHotlineNum(1, nullptr, l); }, "pLineHotlineNum"},
+        {kSip, [](unsigned* l) { return Tr104RegisterErrorPharse(0, nullptr, l); }, "pRegFailReason"},
+        {kSip, [](unsigned* l) { return Tr104PortStatusErrorPharse(0, nullptr, l); }, "pRegFailReason"},
+        {kSip, [](unsigned* l) { return Tr104MCidService(0, nullptr, l); }, "pMCidService"},
+        {kSip, [](unsigned*) { return Tr104DialTonePattern(0, nullptr); }, "pDialTonePattern"},
+        {kSip, [](unsigned*) { return Tr104NoDialingBehaviour(0, nullptr); }, "pNoDialingBehaviour"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.arg) + " protocol " + std::to_string(r.protocol));
+        setProtocol(r.protocol);
+        const auto p = printed([&] { return r.call(line(7)); });
+        EXPECT_EQ(p.rc, -2);
+        EXPECT_NE(p.out.find(std::string("] param error, ") + r.arg + " is null\n"), std::string::npos) << p.out;
+        EXPECT_EQ(p.out.find("nLocate"), std::string::npos) << p.out;
+    }
     expectNothingSent();
 }
 
@@ -518,6 +662,51 @@ TEST_F(LineServices, RoundTripThroughTheH248Store) {
     std::memset(mode, 0, sizeof mode);
     ASSERT_EQ(Tr104CallerIdMode(0, mode, line(2)), 0);
     EXPECT_STREQ(mode, "DTMF");
+}
+
+// ------------------------------------------------------------ unreachable
+
+class LineServicesUnreachable : public LineServices {
+protected:
+    unsigned clientKind() const override { return kUnreachableKind; }
+};
+
+// A set that cannot be sent gives -1 and names what was not sent.
+TEST_F(LineServicesUnreachable, FailedSetsSayWhatWasNotSent) {
+    struct Row {
+        unsigned protocol;
+        int (*set)(unsigned* loc);
+        unsigned line;
+        const char* text;
+    };
+    const Row rows[] = {
+        {kSip, [](unsigned* l) { unsigned v = 1; return Tr104LineCallerIdFlag(1, &v, l); }, 2,
+         "set line[2] caller id flag msg snd failed.\n"},
+        {kSip, [](unsigned* l) { char v[] = "FSK"; return Tr104CallerIdMode(1, v, l); }, 0,
+         "set line[0] caller id mode msg snd failed.\n"},
+        {kH248, [](unsigned* l) { char v[] = "DTMF"; return Tr104CallerIdMode(1, v, l); }, 1,
+         "send msg SET_CALLID_PARAM failed\n"},
+        {kSip, [](unsigned* l) { unsigned v = 5; return Tr104SetCalleridFormat(1, &v, l); }, 1,
+         "set line[1] caller id format msg snd failed.\n"},
+        {kSip, [](unsigned* l) { unsigned v = 1; return Tr104LineCallWaitingFlag(1, &v, l); }, 2,
+         "set line[2] call waiting flag msg snd failed.\n"},
+        {kSip, [](unsigned* l) { unsigned v = 1; return Tr104LineCall3wayFlag(1, &v, l); }, 1,
+         "set line[1] call 3 way flag msg snd failed.\n"},
+        {kSip, [](unsigned* l) { unsigned v = 2; return Tr104LineMaxSessions(1, &v, l); }, 2,
+         "set line[2] call conference flag msg snd failed.\n"},
+        {kSip, [](unsigned* l) { char v[] = "1234"; return Tr104LineHotlineNum(1, v, l); }, 1,
+         "set line[1] HotlineNum msg snd failed.\n"},
+        {kSip, [](unsigned* l) { unsigned v = 3; return Tr104LineHotlineDelay(1, &v, l); }, 2,
+         "set line[2] HotlineDelay msg snd failed.\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        setProtocol(r.protocol);
+        const auto p = printed([&] { return r.set(line(r.line)); });
+        EXPECT_EQ(p.rc, -1);
+        EXPECT_NE(p.out.find(std::string("] ") + r.text), std::string::npos) << p.out;
+    }
+    expectNothingSent();
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 // through the store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "line_services/service_fixture.hpp"
 #include "support/capture.hpp"
+#include "tr104/ipc/wire.hpp"
 #include "tr104/params/profile/records.hpp"
 #include "tr104/profile_settings.h"
 
@@ -53,6 +55,13 @@ protected:
         p.nFieldMask = mask;
         p.ucDtmfMethod = method;
         return p;
+    }
+    // Answers a request with the failure marker.
+    static bool fail(tr104sim::Reply& reply) {
+        std::memset(reply.payload.data(), 0xFF, tr104::wire::kFailureMarkerLength);
+        reply.payload[tr104::wire::kFailureMarkerLength] = 0;
+        reply.send = true;
+        return true;
     }
     static std::vector<unsigned> commands(const std::vector<tr104sim::Request>& reqs) {
         std::vector<unsigned> cmds;
@@ -125,7 +134,6 @@ TEST_F(DtmfMethod, SipSetOnAPortWithAProfileSendsOneSet) {
 // A name that the stack does not store is refused once the port's profile exists: before any profile
 // message on a port with one, after the create on a port without.
 TEST_F(DtmfMethod, RefusedNamesStopWhereTheProfileExists) {
-    gTr104CfgDebug = 1;
     sipPorts(5, "bound", 0, "");
     struct Row {
         unsigned line;
@@ -143,9 +151,10 @@ TEST_F(DtmfMethod, RefusedNamesStopWhereTheProfileExists) {
         sim.clearRequests();
         char text[32];
         std::strcpy(text, r.text);
-        tr104test::StdoutCapture cap;
-        EXPECT_EQ(Tr104ProfileDTMFMethod(1, text, line(r.line)), -2);
-        EXPECT_NE(cap.stop().find(std::string("] param error, DTMF Method[") + r.text + "].\n"), std::string::npos);
+        const auto p = printed([&] { return Tr104ProfileDTMFMethod(1, text, line(r.line)); });
+        EXPECT_EQ(p.rc, -2);
+        EXPECT_NE(p.out.find(std::string("] param error, DTMF Method[") + r.text + "].\n"), std::string::npos)
+            << p.out;
         EXPECT_EQ(commands(sent(r.sent.size())), r.sent);
     }
 }
@@ -230,6 +239,146 @@ TEST_F(DtmfMethod, RoundTripThroughTheSipStore) {
     char readBack[32] = {};
     ASSERT_EQ(Tr104ProfileDTMFMethod(0, readBack, line(2)), 0);
     EXPECT_STREQ(readBack, "InBand");
+}
+
+// A failed get gives -1, names the step that failed and leaves the caller's text as it was.
+TEST_F(DtmfMethod, FailedGetsSayWhatFailedAndLeaveTheText) {
+    enum class Fails { Status, Profile, Method };
+    struct Row {
+        unsigned protocol;
+        unsigned line;
+        Fails fails;
+        const char* stored;  // Method: the code (SIP, as a number) or the name (H.248) stored
+        const char* text;
+    };
+    const Row rows[] = {
+        {tr104test::kSip, 2, Fails::Status, "", "get port[2] status error\n"},
+        {tr104test::kSip, 0, Fails::Status, "", "get port[1] status error\n"},
+        {tr104test::kSip, 1, Fails::Profile, "", "get DTMF method error.\n"},
+        {tr104test::kSip, 2, Fails::Method, "4", "DTMF method[4] error.\n"},
+        {tr104test::kSip, 1, Fails::Method, "255", "DTMF method[255] error.\n"},
+        {kH248, 2, Fails::Status, "", "get port[1] status error\n"},
+        {kH248, 1, Fails::Profile, "", "get line[1] codec[] DTMFMethod flag error\n"},
+        {kH248, 2, Fails::Method, "2833x", "DTMF method[2833x] error.\n"},
+        {kH248, 1, Fails::Method, "SIPInfo", "DTMF method[SIPInfo] error.\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        setProtocol(r.protocol);
+        sim.clearRequests();
+        const bool sip = r.protocol == tr104test::kSip;
+        sim.setResponder([&r, sip](const tr104sim::Request& req, tr104sim::Reply& reply) {
+            if (req.cmd == (sip ? kGetStatusSip : kGetStatusH248)) {
+                if (r.fails == Fails::Status) return fail(reply);
+                if (sip) {
+                    SipLineRecord status = req.record<SipLineRecord>();
+                    status.nProfileIndex = 3;
+                    std::strcpy(status.aProfileName, "voice");
+                    reply.set(status);
+                } else {
+                    H248PortStatusRecord status = req.record<H248PortStatusRecord>();
+                    status.nProfileIndex = 3;
+                    std::strcpy(status.aProfileName, "voice");
+                    reply.set(status);
+                }
+                return true;
+            }
+            if (req.cmd == (sip ? kGetProfileSip : kGetProfileH248)) {
+                if (r.fails == Fails::Profile) return fail(reply);
+                if (sip) {
+                    auto p = req.record<SipDspProfile>();
+                    p.ucDtmfMethod = static_cast<std::uint8_t>(std::stoul(r.stored));
+                    reply.set(p);
+                } else {
+                    auto p = req.record<H248DspProfile>();
+                    std::strcpy(p.aDtmfMethod, r.stored);
+                    std::strcpy(p.aCodecName, "G711");
+                    reply.set(p);
+                }
+                return true;
+            }
+            return false;
+        });
+        char text[32];
+        std::memset(text, 'Z', sizeof text);
+        const auto p = printed([&] { return Tr104ProfileDTMFMethod(0, text, line(r.line)); });
+        EXPECT_EQ(p.rc, -1);
+        EXPECT_NE(p.out.find(std::string("] ") + r.text), std::string::npos) << p.out;
+        EXPECT_EQ(std::count(text, text + sizeof text, 'Z'), static_cast<long>(sizeof text));
+        const auto reqs = sent(r.fails == Fails::Status ? 1 : 2);
+        EXPECT_EQ(reqs.size(), r.fails == Fails::Status ? 1u : 2u);
+    }
+}
+
+// A set of both ports stops at the first failure: port 1's profile is already changed, port 2 is not
+// tried beyond the status that failed.
+TEST_F(DtmfMethod, SetOfBothPortsStopsAtTheFirstFailureAndKeepsWhatWasSent) {
+    sim.setResponder([](const tr104sim::Request& req, tr104sim::Reply& reply) {
+        if (req.cmd != kGetStatusSip) return false;
+        SipLineRecord r = req.record<SipLineRecord>();
+        if (r.nPort == 2) return fail(reply);
+        r.nProfileIndex = 5;
+        std::strcpy(r.aProfileName, "bound");
+        reply.set(r);
+        return true;
+    });
+    char text[32] = "RFC2833";
+    const auto p = printed([&] { return Tr104ProfileDTMFMethod(1, text, line(0)); });
+    EXPECT_EQ(p.rc, -1);
+    EXPECT_NE(p.out.find("] get port[2] status error\n"), std::string::npos) << p.out;
+    const auto reqs = sent(3);
+    ASSERT_EQ(commands(reqs), (std::vector<unsigned>{kGetStatusSip, kSetSip, kGetStatusSip}));
+    EXPECT_TRUE(sameRecord(reqs[1].record<SipDspProfile>(), sipProfile("bound", 0x8, 1)));
+    EXPECT_EQ(reqs[2].record<SipLineRecord>().nPort, 2u);
+}
+
+// The entry line shows the caller's text of a set only; a get's buffer holds nothing yet.
+TEST_F(DtmfMethod, EntryLinesShowTheTextOfASetOnly) {
+    struct Row {
+        unsigned protocol;
+        unsigned flag;
+        unsigned line;
+        const char* value;  // nullptr: a buffer of 'Q's
+        const char* text;
+    };
+    const Row rows[] = {
+        {tr104test::kSip, 0, 2, nullptr, "nFlag[0], *pDTMFMethod[] nLocate[2] [2]\n"},
+        {tr104test::kSip, 1, 1, "InBand", "nFlag[1], *pDTMFMethod[InBand] nLocate[2] [1]\n"},
+        {tr104test::kSip, 2, 1, nullptr, "nFlag[2], *pDTMFMethod[] nLocate[2] [1]\n"},
+        {kH248, 0, 1, nullptr, "nFlag[0], DTMFMethod[],nLocate[2]=[1]\n"},
+        {kH248, 1, 2, "H248Info", "nFlag[1], DTMFMethod[H248Info],nLocate[2]=[2]\n"},
+    };
+    useStore(tr104sim::Protocol::Sip);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        setProtocol(r.protocol);
+        char text[64];
+        std::memset(text, 'Q', sizeof text);
+        text[sizeof text - 1] = '\0';
+        if (r.value != nullptr) std::strcpy(text, r.value);
+        const auto p = printed([&] { return Tr104ProfileDTMFMethod(r.flag, text, line(r.line)); });
+        EXPECT_NE(p.out.find(std::string("] ") + r.text), std::string::npos) << p.out;
+        EXPECT_EQ(p.out.find("QQQQ"), std::string::npos) << p.out;
+    }
+}
+
+class DtmfMethodUnreachable : public DtmfMethod {
+protected:
+    unsigned clientKind() const override { return kUnreachableKind; }
+};
+
+// Without a reply queue the port status cannot be asked: port 1 fails and port 2 is not tried.
+TEST_F(DtmfMethodUnreachable, SetOfBothPortsFailsAtTheFirstPort) {
+    for (unsigned protocol : {tr104test::kSip, kH248}) {
+        SCOPED_TRACE(protocol);
+        setProtocol(protocol);
+        char text[32] = "RFC2833";
+        const auto p = printed([&] { return Tr104ProfileDTMFMethod(1, text, line(0)); });
+        EXPECT_EQ(p.rc, -1);
+        EXPECT_NE(p.out.find("] get port[1] status error\n"), std::string::npos) << p.out;
+        EXPECT_EQ(p.out.find("port[2]"), std::string::npos) << p.out;
+    }
+    expectNothingSent();
 }
 
 }  // namespace

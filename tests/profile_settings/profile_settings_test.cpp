@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -37,8 +38,57 @@ using tr104test::zero;
 using WordFn = int (*)(unsigned int, unsigned int*);
 using TextFn = int (*)(unsigned int, char*);
 
+// A call of a word or text member through one signature, for tables of both.
+template <WordFn F>
+int word(unsigned flag, void* value) {
+    return F(flag, static_cast<unsigned*>(value));
+}
+template <TextFn F>
+int text(unsigned flag, void* value) {
+    return F(flag, static_cast<char*>(value));
+}
+
+// The client-local values as the library holds them.
+struct LocalValues {
+    std::string enable;
+    unsigned reset;
+    std::string name;
+    unsigned serverType;
+    std::string digitMap;
+    unsigned digitMapEnable;
+};
+
+LocalValues localValues() {
+    return {std::string(gProfileEnable, strnlen(gProfileEnable, sizeof gProfileEnable)),
+            gProfileReset,
+            std::string(gProfileName, strnlen(gProfileName, sizeof gProfileName)),
+            gVoiceServerType,
+            std::string(gDigitMapString, strnlen(gDigitMapString, sizeof gDigitMapString)),
+            gDigitMapEnableFlag};
+}
+
+// Taken while the test program is loaded, before any test has run or changed them.
+const LocalValues kLocalValuesAtLoad = localValues();
+
+// Puts back the values every client process starts from (an earlier test of this process may have
+// changed them).
+void restoreBuiltInLocalValues() {
+    std::memset(gProfileEnable, 0, sizeof gProfileEnable);
+    std::strcpy(gProfileEnable, "Enabled");
+    gProfileReset = 0;
+    std::memset(gProfileName, 0, sizeof gProfileName);
+    std::strcpy(gProfileName, "VoiceProfile1");
+    gVoiceServerType = 1;
+    std::memset(gDigitMapString, 0, sizeof gDigitMapString);
+    gDigitMapEnableFlag = 0;
+}
+
 class ProfileSettings : public tr104test::ServiceFixture {
 protected:
+    void SetUp() override {
+        restoreBuiltInLocalValues();
+        ServiceFixture::SetUp();
+    }
     // The text that a request carries at the start of its payload.
     static std::string payloadText(const tr104sim::Request& req) {
         return std::string(reinterpret_cast<const char*>(req.payload.data()),
@@ -49,6 +99,14 @@ protected:
 // ------------------------------------------------------- client-local values
 
 TEST_F(ProfileSettings, LocalValuesStartFromTheirBuiltInValuesForAnyProtocol) {
+    // As loaded, before any test ran.
+    EXPECT_EQ(kLocalValuesAtLoad.enable, "Enabled");
+    EXPECT_EQ(kLocalValuesAtLoad.reset, 0u);
+    EXPECT_EQ(kLocalValuesAtLoad.name, "VoiceProfile1");
+    EXPECT_EQ(kLocalValuesAtLoad.serverType, 1u);
+    EXPECT_EQ(kLocalValuesAtLoad.digitMap, "");
+    EXPECT_EQ(kLocalValuesAtLoad.digitMapEnable, 0u);
+    // And as the functions read them, whatever the protocol.
     for (unsigned protocol : {kSip, kH248, 0u}) {
         SCOPED_TRACE(protocol);
         setProtocol(protocol);
@@ -106,7 +164,6 @@ TEST_F(ProfileSettings, LocalTextsTakeOnlyWhatFits) {
 }
 
 TEST_F(ProfileSettings, LocalWordsAndTheirChecks) {
-    gTr104CfgDebug = 1;
     unsigned value = 0xFFFFFFFF;
     EXPECT_EQ(Tr104ProfileReset(1, &value), 0);  // any value
     value = 0;
@@ -114,9 +171,9 @@ TEST_F(ProfileSettings, LocalWordsAndTheirChecks) {
     EXPECT_EQ(value, 0xFFFFFFFFu);
 
     value = 2;
-    tr104test::StdoutCapture cap;
-    EXPECT_EQ(Tr104ProfileDigitMapEnableH248(1, &value), -2);
-    EXPECT_NE(cap.stop().find("] set param error \n"), std::string::npos);
+    const auto p = printed([&] { return Tr104ProfileDigitMapEnableH248(1, &value); });
+    EXPECT_EQ(p.rc, -2);
+    EXPECT_NE(p.out.find("] set param error \n"), std::string::npos) << p.out;
     value = 1;
     EXPECT_EQ(Tr104ProfileDigitMapEnableH248(1, &value), 0);
     value = 0;
@@ -136,29 +193,48 @@ TEST_F(ProfileSettings, LocalWordsAndTheirChecks) {
     expectNothingSent();
 }
 
-// A text is read and written whole: a reader never sees part of one name and part of another.
+// A text is read and written whole: a reader never sees part of one name and part of another. The
+// reads count only while the writer is changing the name, and both names must have been seen.
 TEST_F(ProfileSettings, LocalTextsAreNotTornByConcurrentWriters) {
     const std::string a(63, 'a');
     const std::string b(63, 'b');
+    std::vector<char> ta(a.begin(), a.end()), tb(b.begin(), b.end());
+    ta.push_back('\0');
+    tb.push_back('\0');
+    ASSERT_EQ(Tr104ProfileName(1, ta.data()), 0);  // a known name before the writer starts
     std::atomic<bool> stop{false};
+    std::atomic<unsigned> rounds{0};
     std::thread writer([&] {
-        std::vector<char> ta(a.begin(), a.end()), tb(b.begin(), b.end());
-        ta.push_back('\0');
-        tb.push_back('\0');
+        std::vector<char> wa = ta, wb = tb;
         while (!stop) {
-            Tr104ProfileName(1, ta.data());
-            Tr104ProfileName(1, tb.data());
+            Tr104ProfileName(1, wb.data());
+            Tr104ProfileName(1, wa.data());
+            ++rounds;
         }
     });
-    int torn = 0;
-    for (int i = 0; i < 20000; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (rounds == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    int reads = 0, torn = 0, seenA = 0, seenB = 0;
+    std::string tornText;
+    while (std::chrono::steady_clock::now() < deadline && (reads < 20000 || seenA == 0 || seenB == 0)) {
         char text[64];
-        Tr104ProfileName(0, text);
-        if (text != a && text != b && std::string(text) != "VoiceProfile1") ++torn;
+        std::memset(text, '?', sizeof text);
+        if (Tr104ProfileName(0, text) != 0) ++torn;
+        const std::string got(text, strnlen(text, sizeof text));
+        if (got == a)
+            ++seenA;
+        else if (got == b)
+            ++seenB;
+        else if (++torn == 1)
+            tornText = got;
+        ++reads;
     }
     stop = true;
     writer.join();
-    EXPECT_EQ(torn, 0);
+    EXPECT_GT(rounds.load(), 0u);
+    EXPECT_EQ(torn, 0) << "first torn text: " << tornText;
+    EXPECT_GT(seenA, 0) << "the writer's changes were never seen";
+    EXPECT_GT(seenB, 0) << "the writer's changes were never seen";
 }
 
 // ---------------------------------------------------------------- server type
@@ -187,11 +263,10 @@ TEST_F(ProfileSettings, ServerTypeTellsTheVoiceProcessItsProtocolWithoutRestarti
     EXPECT_EQ(gTr104CurrProtocolType, kSip);  // the protocol changes only after the voice process restarts
 
     sim.clearRequests();
-    gTr104CfgDebug = 1;
     unsigned value = 3;
-    tr104test::StdoutCapture cap;
-    EXPECT_EQ(Tr104ServerType(1, &value), -2);
-    EXPECT_NE(cap.stop().find("] param error, pServerType[3]\n"), std::string::npos);
+    const auto p = printed([&] { return Tr104ServerType(1, &value); });
+    EXPECT_EQ(p.rc, -2);
+    EXPECT_NE(p.out.find("] param error, pServerType[3]\n"), std::string::npos) << p.out;
     value = 0;
     EXPECT_EQ(Tr104ServerType(0, &value), 0);
     EXPECT_EQ(value, 1u);  // unchanged by the refused set
@@ -253,7 +328,6 @@ TEST_F(ProfileSettings, MaxSessionsSumsBothLinesConferenceFlags) {
 }
 
 TEST_F(ProfileSettings, MaxSessionsGetCountsAFailedLineAsOneSession) {
-    gTr104CfgDebug = 1;
     sim.setResponder([](const tr104sim::Request& req, tr104sim::Reply& reply) {
         auto rec = req.record<SipLineServiceRecord>();
         if (rec.nPort == 2) return false;  // line 2 does not answer
@@ -262,9 +336,9 @@ TEST_F(ProfileSettings, MaxSessionsGetCountsAFailedLineAsOneSession) {
         return true;
     });
     unsigned value = 0;
-    tr104test::StdoutCapture cap;
-    EXPECT_EQ(Tr104ProfileMaxSessions(0, &value), 0);
-    EXPECT_NE(cap.stop().find("] get line[2] conference sessions failed.\n"), std::string::npos);
+    const auto p = printed([&] { return Tr104ProfileMaxSessions(0, &value); });
+    EXPECT_EQ(p.rc, 0);
+    EXPECT_NE(p.out.find("] get line[2] conference sessions failed.\n"), std::string::npos) << p.out;
     EXPECT_EQ(value, 3u);
 }
 
@@ -330,6 +404,54 @@ TEST_F(ProfileSettings, SipDigitMapGoesOutInChunksAndIsEnabled) {
         for (std::size_t i = sizeof(SipDigitMapRecord); i < reqs[chunks].payload.size(); ++i)
             ASSERT_EQ(reqs[chunks].payload[i], 0) << "byte " << i;
     }
+}
+
+// The chunk index is one byte: 256 chunks of 192 characters hold at most 49151 characters and the
+// empty chunk that a multiple of 192 would need. A longer map is refused before it is changed.
+TEST_F(ProfileSettings, SipDigitMapTooLongToNumberIsRefusedUntouched) {
+    struct Row {
+        const char* name;
+        std::size_t length;
+        bool terminated;
+    };
+    for (const Row& r : {Row{"49152 characters", 49152, true}, Row{"49152 without a terminator", 49152, false},
+                         Row{"60000 characters", 60000, true}}) {
+        SCOPED_TRACE(r.name);
+        std::vector<char> map(r.length, '1');
+        map.front() = '*';
+        map.back() = '#';
+        if (r.terminated) map.push_back('\0');
+        const std::vector<char> before = map;
+        const auto p = printed([&] { return Tr104ProfileDigitMapString(1, map.data()); });
+        EXPECT_EQ(p.rc, -2);
+        EXPECT_NE(p.out.find("] param error, pDigitMapString is too long\n"), std::string::npos) << p.out;
+        EXPECT_TRUE(map == before) << "the caller's map was changed";
+    }
+    expectNothingSent();
+
+    std::string longest(TR104_SIP_DIGIT_MAP_MAX_LENGTH, '2');
+    longest.front() = '*';
+    longest.back() = '#';
+    std::vector<char> map(longest.begin(), longest.end());
+    map.push_back('\0');
+    EXPECT_EQ(Tr104ProfileDigitMapString(1, map.data()), 0);
+    std::replace(longest.begin(), longest.end(), '*', 'E');
+    std::replace(longest.begin(), longest.end(), '#', 'F');
+    EXPECT_EQ(std::string(map.data()), longest);
+    const auto reqs = sent(257);
+    ASSERT_EQ(reqs.size(), 257u);
+    SipDigitMapRecord expected{};
+    for (std::size_t k = 0; k < 256; ++k) {
+        expected = zero<SipDigitMapRecord>();
+        expected.ucChunkIndex = static_cast<std::uint8_t>(k);
+        const std::string part = longest.substr(k * 192, 192);
+        std::memcpy(expected.aDigitMap, part.data(), part.size());
+        ASSERT_EQ(reqs[k].cmd, 0x405du) << "chunk " << k;
+        ASSERT_TRUE(sameRecord(reqs[k].record<SipDigitMapRecord>(), expected)) << "chunk " << k;
+    }
+    EXPECT_EQ(std::strlen(expected.aDigitMap), 191u);
+    EXPECT_EQ(reqs[256].cmd, 0x405fu);
+    EXPECT_TRUE(sameRecord(reqs[256].record<SipDigitMapRecord>(), expected));
 }
 
 TEST_F(ProfileSettings, SipDigitMapReplacesStarAndHashBothWays) {
@@ -487,16 +609,16 @@ TEST_F(ProfileSettings, H248PortSetsCarryTheirOwnPortAndZero) {
 }
 
 TEST_F(ProfileSettings, PortsOutsideTheRangeAreRefusedOnBothStacks) {
-    gTr104CfgDebug = 1;
     for (unsigned protocol : {kSip, kH248}) {
+        SCOPED_TRACE(protocol);
         setProtocol(protocol);
         unsigned value = 65536;
-        tr104test::StdoutCapture cap;
-        EXPECT_EQ(Tr104RtpMinLocalPort(1, &value), -2);
-        EXPECT_EQ(Tr104RtpMaxLocalPort(1, &value), -2);
-        const std::string out = cap.stop();
-        EXPECT_NE(out.find("] param error, pMinLocalPort [65536] is error\n"), std::string::npos) << out;
-        EXPECT_NE(out.find("] param error, pMaxLocalPort [65536] is error\n"), std::string::npos) << out;
+        const auto min = printed([&] { return Tr104RtpMinLocalPort(1, &value); });
+        const auto max = printed([&] { return Tr104RtpMaxLocalPort(1, &value); });
+        EXPECT_EQ(min.rc, -2);
+        EXPECT_EQ(max.rc, -2);
+        EXPECT_NE(min.out.find("] param error, pMinLocalPort [65536] is error\n"), std::string::npos) << min.out;
+        EXPECT_NE(max.out.find("] param error, pMaxLocalPort [65536] is error\n"), std::string::npos) << max.out;
     }
     expectNothingSent();
 }
@@ -534,11 +656,10 @@ TEST_F(ProfileSettings, RtpDscpMarkNamesTheRtpMark) {
     EXPECT_TRUE(sameRecord(onlyRequest(0x4032).record<SipDscpRecord>(), SipDscpRecord{2, 0, 63}));
 
     sim.clearRequests();
-    gTr104CfgDebug = 1;
     value = 64;
-    tr104test::StdoutCapture cap;
-    EXPECT_EQ(Tr104RtpDSCPMark(1, &value), -2);
-    EXPECT_NE(cap.stop().find("] param error, *pDSCPMark[64]\n"), std::string::npos);
+    const auto p = printed([&] { return Tr104RtpDSCPMark(1, &value); });
+    EXPECT_EQ(p.rc, -2);
+    EXPECT_NE(p.out.find("] param error, *pDSCPMark[64]\n"), std::string::npos) << p.out;
     expectNothingSent();
 
     setProtocol(kH248);
@@ -561,6 +682,158 @@ TEST_F(ProfileSettings, ProtocolSpecificSettingsFailWithNoProtocol) {
     EXPECT_EQ(value, 0x5555u);
     EXPECT_STREQ(text, "unchanged");
     expectNothingSent();
+}
+
+// ------------------------------------------------------------ debug lines
+
+// A failed get gives -1, names what failed and leaves every byte of the caller's value as it was.
+TEST_F(ProfileSettings, FailedGetsSayWhatFailedAndLeaveTheValue) {
+    struct Row {
+        const char* name;
+        unsigned protocol;
+        unsigned cmd;
+        int (*get)(unsigned flag, void* value);
+        const char* text;
+    };
+    const Row rows[] = {
+        {"number of lines", kSip, 0x4085, word<Tr104ProfileNumberOfLines>, "pNumberOfLines error \n"},
+        {"H.248 number of lines", kH248, 0x306f, word<Tr104ProfileNumberOfLinesH248>, "pNumberOfLines error \n"},
+        {"digit map", kSip, 0x405e, text<Tr104ProfileDigitMapString>, "get digitmap string failed.\n"},
+        {"digit map enable", kSip, 0x4084, word<Tr104ProfileDigitMapEnable>, "get DigitMapEnable error \n"},
+        {"match mode", kSip, 0x4062, text<Tr104ProfileDigitMapMatchMode>, "get DigitMapMatchMode error.\n"},
+        {"H.248 match mode", kH248, 0x3041, text<Tr104ProfileDigitMapMatchMode>, "get DigitMapMatchMode error.\n"},
+        {"WAN name", kSip, 0x4086, text<Tr104ProfileWanName>, "get WanName error.\n"},
+        {"minimum port", kSip, 0x4080, word<Tr104RtpMinLocalPort>, "get MinLocalPort error \n"},
+        {"maximum port", kSip, 0x4082, word<Tr104RtpMaxLocalPort>, "get MaxLocalPort error \n"},
+        {"H.248 minimum port", kH248, 0x303a, word<Tr104RtpMinLocalPort>, "get MinLocalPort error \n"},
+        {"H.248 maximum port", kH248, 0x303a, word<Tr104RtpMaxLocalPort>, "get MaxLocalPort error \n"},
+        {"DSCP mark", kSip, 0x4033, word<Tr104RtpDSCPMark>, "get DSCP Mark error \n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        setProtocol(r.protocol);
+        sim.clearRequests();
+        sim.setRule(r.cmd, Rule::failureMarker());
+        std::vector<unsigned char> value(TR104_SIP_DIGIT_MAP_SIZE + 16, 0x5A);
+        const auto p = printed([&] { return r.get(0, value.data()); });
+        sim.clearRule(r.cmd);
+        EXPECT_EQ(p.rc, -1);
+        EXPECT_NE(p.out.find(std::string("] ") + r.text), std::string::npos) << p.out;
+        EXPECT_EQ(std::count(value.begin(), value.end(), 0x5A), static_cast<long>(value.size()));
+        onlyRequest(r.cmd);
+    }
+}
+
+// Every member names its value argument when it is null; the client-local ones for any protocol.
+TEST_F(ProfileSettings, NullValuesAreNamed) {
+    struct Row {
+        int (*fn)(unsigned flag, void* value);
+        const char* arg;
+        std::vector<unsigned> protocols;
+    };
+    const std::vector<unsigned> any = {kSip, kH248, 0};
+    const std::vector<unsigned> both = {kSip, kH248};
+    const Row rows[] = {
+        {text<Tr104ProfileEnable>, "pProfileEnable", any},
+        {word<Tr104ProfileReset>, "pProfileReset", any},
+        {text<Tr104ProfileName>, "pProfileName", any},
+        {word<Tr104ServerType>, "pServerType", any},
+        {word<Tr104ProfileNumberOfLines>, "pNumberOfLines", both},
+        {word<Tr104ProfileMaxSessions>, "pProfileMaxSessions", both},
+        {text<Tr104ProfileDigitMapString>, "pDigitMapString", both},
+        {word<Tr104ProfileDigitMapEnable>, "pDigitMapEnable", both},
+        {text<Tr104ProfileDigitMapMatchMode>, "pDigitMapMatchMode", both},
+        {text<Tr104ProfileWanName>, "pWanName", both},
+        {word<Tr104RtpMinLocalPort>, "pMinLocalPort", both},
+        {word<Tr104RtpMaxLocalPort>, "pMaxLocalPort", both},
+        {word<Tr104RtpDSCPMark>, "pDSCPMark", {kSip}},
+    };
+    for (const Row& r : rows) {
+        for (unsigned protocol : r.protocols) {
+            for (unsigned flag : {0u, 1u}) {
+                SCOPED_TRACE(std::string(r.arg) + " protocol " + std::to_string(protocol) + " nFlag " +
+                             std::to_string(flag));
+                setProtocol(protocol);
+                const auto p = printed([&] { return r.fn(flag, nullptr); });
+                EXPECT_EQ(p.rc, -2);
+                EXPECT_NE(p.out.find(std::string("] param error, ") + r.arg + " is null\n"), std::string::npos)
+                    << p.out;
+            }
+        }
+    }
+    expectNothingSent();
+}
+
+// An entry line shows the caller's value of a set only: a get's buffer holds nothing yet (here a
+// pattern that must not show), and its value shows as 0 or "".
+TEST_F(ProfileSettings, EntryLinesShowTheValueOfASetOnly) {
+    useStore(tr104sim::Protocol::Sip);
+    struct Row {
+        const char* name;
+        int (*call)(void* value);
+        const char* text;
+    };
+    const Row rows[] = {
+        {"name get", [](void* v) { return Tr104ProfileName(0, static_cast<char*>(v)); }, "nFlag[0], *pProfileName[]\n"},
+        {"name set",
+         [](void* v) {
+             std::strcpy(static_cast<char*>(v), "abc");
+             return Tr104ProfileName(1, static_cast<char*>(v));
+         },
+         "nFlag[1], *pProfileName[abc]\n"},
+        {"server type get", [](void* v) { return Tr104ServerType(0, static_cast<unsigned*>(v)); },
+         "nFlag[0], *pServerType[0]\n"},
+        {"digit map get", [](void* v) { return Tr104ProfileDigitMapString(0, static_cast<char*>(v)); },
+         "nFlag[0], *pDigitMapString[]\n"},
+        {"digit map set",
+         [](void* v) {
+             std::strcpy(static_cast<char*>(v), "1x");
+             return Tr104ProfileDigitMapString(1, static_cast<char*>(v));
+         },
+         "nFlag[1], *pDigitMapString[1x]\n"},
+        {"digit map enable get", [](void* v) { return Tr104ProfileDigitMapEnable(0, static_cast<unsigned*>(v)); },
+         "nFlag[0], *pDigitMapEnable[0]\n"},
+        {"digit map enable set",
+         [](void* v) {
+             *static_cast<unsigned*>(v) = 1;
+             return Tr104ProfileDigitMapEnable(1, static_cast<unsigned*>(v));
+         },
+         "nFlag[1], *pDigitMapEnable[1]\n"},
+        {"max sessions get", [](void* v) { return Tr104ProfileMaxSessions(0, static_cast<unsigned*>(v)); },
+         "nFlag[0], *pProfileMaxSessions[0]\n"},
+        {"max sessions set",
+         [](void* v) {
+             *static_cast<unsigned*>(v) = 4;
+             return Tr104ProfileMaxSessions(1, static_cast<unsigned*>(v));
+         },
+         "nFlag[1], *pProfileMaxSessions[4]\n"},
+        {"match mode get", [](void* v) { return Tr104ProfileDigitMapMatchMode(0, static_cast<char*>(v)); },
+         " nFlag =[0], *pDigitMapMatchMode= []\n"},
+        {"minimum port get", [](void* v) { return Tr104RtpMinLocalPort(0, static_cast<unsigned*>(v)); },
+         " nFlag =[0], *pMinLocalPort= [0]\n"},
+        {"minimum port set",
+         [](void* v) {
+             *static_cast<unsigned*>(v) = 5000;
+             return Tr104RtpMinLocalPort(1, static_cast<unsigned*>(v));
+         },
+         " nFlag =[1], *pMinLocalPort= [5000]\n"},
+        {"maximum port get", [](void* v) { return Tr104RtpMaxLocalPort(0, static_cast<unsigned*>(v)); },
+         " nFlag =[0], *pMaxLocalPort= [0]\n"},
+        {"DSCP get", [](void* v) { return Tr104RtpDSCPMark(0, static_cast<unsigned*>(v)); },
+         "nFlag[0], *pDSCPMark[0] \n"},
+        {"DSCP bad nFlag", [](void* v) { return Tr104RtpDSCPMark(2, static_cast<unsigned*>(v)); },
+         "nFlag[2], *pDSCPMark[0] \n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        alignas(8) char value[TR104_SIP_DIGIT_MAP_SIZE];
+        std::memset(value, 'Q', sizeof value);
+        value[sizeof value - 1] = '\0';
+        const auto p = printed([&] { return r.call(value); });
+        EXPECT_NE(p.out.find(std::string("] ") + r.text), std::string::npos) << p.out;
+        EXPECT_EQ(p.out.find("QQQQ"), std::string::npos) << p.out;
+        EXPECT_EQ(p.out.find(std::to_string(0x51515151u)), std::string::npos) << p.out;
+    }
 }
 
 // --------------------------------------------------------------- the store
@@ -617,6 +890,72 @@ TEST_F(ProfileSettings, SipRoundTripsThroughTheStore) {
     sessions = 0;
     ASSERT_EQ(Tr104ProfileMaxSessions(0, &sessions), 0);
     EXPECT_EQ(sessions, 4u);
+}
+
+// ------------------------------------------------------------ unreachable
+
+class ProfileSettingsUnreachable : public ProfileSettings {
+protected:
+    unsigned clientKind() const override { return kUnreachableKind; }
+};
+
+// A set that cannot be sent gives -1 and names what was not sent; a set of several messages stops at
+// the first that fails (the earlier ones stay in effect), and says nothing of those it did not try.
+TEST_F(ProfileSettingsUnreachable, FailedSetsSayWhatWasNotSentAndStop) {
+    struct Row {
+        const char* name;
+        unsigned protocol;
+        int (*set)();
+        const char* text;
+        const char* notTried;  // nullptr: none
+    };
+    const Row rows[] = {
+        {"max sessions 4", kSip, [] { unsigned v = 4; return Tr104ProfileMaxSessions(1, &v); },
+         "set line[1] call conference flag msg snd failed.\n", "line[2]"},
+        {"max sessions 2", kSip, [] { unsigned v = 2; return Tr104ProfileMaxSessions(1, &v); },
+         "set line[1] call conference flag msg snd failed.\n", "line[2]"},
+        {"digit map", kSip, [] { char v[] = "*1x#"; return Tr104ProfileDigitMapString(1, v); },
+         "SET_DIGITMAP_ID msg snd failed.\n", "ENABLE_DIGITMAP_ID"},
+        {"digit map of three chunks", kSip,
+         [] {
+             std::vector<char> v(400, '5');
+             v.push_back('\0');
+             return Tr104ProfileDigitMapString(1, v.data());
+         },
+         "SET_DIGITMAP_ID msg snd failed.\n", "ENABLE_DIGITMAP_ID"},
+        {"digit map enable", kSip, [] { unsigned v = 1; return Tr104ProfileDigitMapEnable(1, &v); },
+         "ENABLE_DIGITMAP_ID msg snd failed.\n", nullptr},
+        {"digit map disable", kSip, [] { unsigned v = 0; return Tr104ProfileDigitMapEnable(1, &v); },
+         "ENABLE_DIGITMAP_ID msg snd failed.\n", nullptr},
+        {"match mode", kSip, [] { char v[] = "Min"; return Tr104ProfileDigitMapMatchMode(1, v); },
+         "SET_DigitMapMatchMode_ID msg snd failed.\n", nullptr},
+        {"H.248 match mode", kH248, [] { char v[] = "Max"; return Tr104ProfileDigitMapMatchMode(1, v); },
+         "SET_DigitMapMatchMode_ID msg snd failed.\n", nullptr},
+        {"minimum port", kSip, [] { unsigned v = 5000; return Tr104RtpMinLocalPort(1, &v); },
+         "SET_MIN_LOCAL_PORT_ID msg snd failed.\n", nullptr},
+        {"H.248 minimum port", kH248, [] { unsigned v = 5000; return Tr104RtpMinLocalPort(1, &v); },
+         "SET_MIN_LOCAL_PORT_ID msg snd failed.\n", nullptr},
+        {"maximum port", kSip, [] { unsigned v = 6000; return Tr104RtpMaxLocalPort(1, &v); },
+         "SET_MAX_LOCAL_PORT_ID msg snd failed.\n", nullptr},
+        {"H.248 maximum port", kH248, [] { unsigned v = 6000; return Tr104RtpMaxLocalPort(1, &v); },
+         "SET_MAX_LOCAL_PORT_ID msg snd failed.\n", nullptr},
+        {"DSCP mark", kSip, [] { unsigned v = 46; return Tr104RtpDSCPMark(1, &v); },
+         "SET_DSCP_MARK_ID msg snd failed.\n", nullptr},
+        {"server type", kSip, [] { unsigned v = 2; return Tr104ServerType(1, &v); },
+         "SET_NGN_PROTOCOL msg snd failed.\n", nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        setProtocol(r.protocol);
+        const auto p = printed(r.set);
+        EXPECT_EQ(p.rc, -1);
+        EXPECT_NE(p.out.find(std::string("] ") + r.text), std::string::npos) << p.out;
+        EXPECT_EQ(tr104test::countOf(p.out, r.text), 1) << p.out;
+        if (r.notTried != nullptr) {
+            EXPECT_EQ(p.out.find(r.notTried), std::string::npos) << p.out;
+        }
+    }
+    expectNothingSent();
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ constexpr Service<SipLineServiceRecord, Mapped<std::uint8_t, u32>> kLineCallerId
     offsetof(SipLineServiceRecord, ucCallerIdMode),
     kCallerIdOnOff,
     ServiceTexts{}
+        .withEntry({"nFlag[%d], *pLineCallerIdFlag[%d], nLocate[2]=%d\n", With::FlagValueLine})
         .withGetFail({"get line[%d] caller id flag failed.\n", With::Line})
         .withUnknown({"unknown caller id mode.\n"})
         .withSendFail({"set line[%d] caller id flag msg snd failed.\n", With::Line})};

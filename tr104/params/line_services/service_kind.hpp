@@ -29,8 +29,8 @@ struct Say {
     constexpr Say(const char* f = nullptr, With w = With::Nothing) : format(f), with(w) {}
 };
 
-// A caller's text is shown from a bounded copy: a get's buffer holds no text yet, so only the
-// bytes that the answer may fill are read; a set's text is shown up to this many characters.
+// A caller's text is shown from a bounded copy, at most this many characters of it. A line printed
+// before a get has written the caller's value is given no value (nullptr), and shows 0 or "".
 inline constexpr std::size_t kShownTextLimit = 256;
 
 namespace detail {
@@ -76,6 +76,13 @@ inline void tell(const char* fn, const Say& line, u32 nFlag, u32 lineNo, const V
     } else {
         detail::emit(fn, line, nFlag, lineNo, value == nullptr ? 0u : static_cast<unsigned>(*value));
     }
+}
+
+// The caller's value as a line printed on entry shows it: a set's value, or none on any other nFlag
+// (a get's buffer holds nothing yet).
+template <class V>
+inline const V* shownValue(u32 nFlag, const V* value) noexcept {
+    return nFlag == kSet ? value : nullptr;
 }
 
 // ------------------------------------------------------------ conversions
@@ -317,14 +324,15 @@ inline int recordField(const Service<Rec, C>& row, const char* fn, u32 nFlag, ty
         line = nLocate[kLineIndex];
     }
     const ServiceTexts& t = row.texts;
-    tell(fn, t.entry, nFlag, line, value, nFlag == kSet ? kShownTextLimit : callerTextSize(row.conv));
+    const typename C::Value* const none = nullptr;
+    tell(fn, t.entry, nFlag, line, shownValue(nFlag, value));
     Rec rec = zeroed<Rec>();
     unsigned char* field = reinterpret_cast<unsigned char*>(&rec) + row.offset;
     if (nFlag == kGet && row.getCmd != 0) {
         if (line == 0 && row.lines.zeroAskedAs != 0) line = row.lines.zeroAskedAs;
         if (row.lines.carried) RecordLine<Rec>::put(rec, line);
         if (fetch(fn, rec, row.getCmd, nullptr) != kOk) {
-            tell(fn, t.getFail, nFlag, line, value, 0);
+            tell(fn, t.getFail, nFlag, line, none);
             return kFailed;
         }
         F f;

@@ -141,7 +141,7 @@ int dtmfMethod(const char* fn, u32 nFlag, char* text, const u32* nLocate) noexce
     if (valueMissing(fn, text, "pDTMFMethod")) return kBadArgument;
     if (instanceInvalid(fn, nLocate, kLineIndex, 0, kLineCount)) return kBadArgument;
     const u32 line = nLocate[kLineIndex];
-    tell(fn, Dtmf::kEntry, nFlag, line, text, nFlag == kSet ? kShownTextLimit : kDtmfNameSize);
+    tell(fn, Dtmf::kEntry, nFlag, line, shownValue(nFlag, text));
     if (nFlag == kGet) return getDtmfMethod<Dtmf>(fn, line, text);
     if (nFlag == kSet) return setDtmfMethod<Dtmf>(fn, line, text);
     return badFlag(fn, nFlag);

@@ -36,7 +36,7 @@ bool chosen(const LocalText& row, const char* value) noexcept {
 
 int localWord(const LocalWord& row, const char* fn, u32 nFlag, u32* value) noexcept {
     if (valueMissing(fn, value, row.arg)) return kBadArgument;
-    tell(fn, row.entry, nFlag, 0, value);
+    tell(fn, row.entry, nFlag, 0, shownValue(nFlag, value));
     if (nFlag == kGet) {
         *value = __atomic_load_n(row.word, __ATOMIC_RELAXED);
         return kOk;
@@ -52,7 +52,7 @@ int localWord(const LocalWord& row, const char* fn, u32 nFlag, u32* value) noexc
 
 int localText(const LocalText& row, const char* fn, u32 nFlag, char* value) noexcept {
     if (valueMissing(fn, value, row.arg)) return kBadArgument;
-    tell(fn, row.entry, nFlag, 0, value, nFlag == kSet ? kShownTextLimit : row.capacity);
+    tell(fn, row.entry, nFlag, 0, shownValue(nFlag, value));
     if (nFlag == kGet) {
         {
             const std::lock_guard<std::mutex> hold(gLocalTextLock);

@@ -86,7 +86,7 @@ constexpr AnsweredSetting kProfileMaxSessionsOnH248{kMaxSessionsArg, kLineCount}
 
 int profileMaxSessionsSip(const char* fn, u32 nFlag, u32* value) noexcept {
     if (valueMissing(fn, value, kMaxSessionsArg)) return kBadArgument;
-    TR104_DEBUG(fn, "nFlag[%d], *pProfileMaxSessions[%d]\n", nFlag, *value);
+    TR104_DEBUG(fn, "nFlag[%d], *pProfileMaxSessions[%d]\n", nFlag, nFlag == kSet ? *value : 0u);
     if (nFlag == kGet) {
         u32 sessions = 0;
         for (u32 port = 1; port <= kLineCount; ++port) {
@@ -129,8 +129,9 @@ constexpr u32 kGetDigitMap = 0x405e;
 constexpr u32 kEnableDigitMap = 0x405f;  // ENABLE_DIGITMAP_ID
 constexpr u32 kDisableDigitMap = 0x4060;
 constexpr std::size_t kSipDigitMapBuffer = TR104_SIP_DIGIT_MAP_SIZE;
-// The chunk index is one byte: a longer map could not be numbered.
+// The chunk index is one byte: a map of this many characters or more could not be numbered.
 constexpr std::size_t kSipDigitMapLimit = (std::size_t{0xFF} + 1) * tr104::kSipDigitMapChunk;
+static_assert(kSipDigitMapLimit == TR104_SIP_DIGIT_MAP_MAX_LENGTH + 1);
 constexpr Say kDigitMapEntry{"nFlag[%d], *pDigitMapString[%s]\n", With::FlagValue};
 
 // The voice process keeps "E" and "F" where the caller writes "*" and "#".
@@ -179,7 +180,7 @@ int setDigitMapSip(const char* fn, char* text) noexcept {
 
 int digitMapStringSip(const char* fn, u32 nFlag, char* text) noexcept {
     if (valueMissing(fn, text, "pDigitMapString")) return kBadArgument;
-    tell(fn, kDigitMapEntry, nFlag, 0, text, nFlag == kSet ? kShownTextLimit : kSipDigitMapBuffer);
+    tell(fn, kDigitMapEntry, nFlag, 0, shownValue(nFlag, text));
     if (nFlag == kGet) return getDigitMapSip(fn, text);
     if (nFlag == kSet) return setDigitMapSip(fn, text);
     return badFlag(fn, nFlag);
@@ -198,7 +199,7 @@ constexpr Service<SipWordRecord, Number<>> kDigitMapEnableGetSip{
 
 int digitMapEnableSip(const char* fn, u32 nFlag, u32* value) noexcept {
     if (valueMissing(fn, value, kDigitMapEnableGetSip.arg)) return kBadArgument;
-    TR104_DEBUG(fn, "nFlag[%d], *pDigitMapEnable[%d]\n", nFlag, *value);
+    TR104_DEBUG(fn, "nFlag[%d], *pDigitMapEnable[%d]\n", nFlag, nFlag == kSet ? *value : 0u);
     if (nFlag != kSet) return recordField(kDigitMapEnableGetSip, fn, nFlag, value, nullptr);
     if (*value > 1) return kFailed;
     return sendBytes(fn, nullptr, 0, *value == 1 ? kEnableDigitMap : kDisableDigitMap,
