@@ -59,8 +59,10 @@ TR104_API extern Tr104PhyReference gPhyReferenceList[2];
 /* Get: the line's reference. Set "1" or "2" (any other text: -2): naming the
  * other line exchanges the directory numbers and credentials of the two lines
  * and stores the reference; naming the line itself returns 0 and does
- * nothing. -1 when a line's identity cannot be read (nothing is changed) or
- * when a part of it cannot be set (the reference is then left as it was). */
+ * nothing. -1 when a part of either line's identity cannot be read (nothing is
+ * set and the reference stays as it was). Once the sets have started, every
+ * set is tried and the reference is stored, as the voice process now holds
+ * (part of) the exchanged identities; -1 when one of the sets failed. */
 TR104_API int Tr104PhyReferenceList(unsigned int nFlag, char *pPhyReferenceList, unsigned int *nLocate) TR104_NOEXCEPT;
 TR104_API int Tr104PhyReferenceListSip(unsigned int nFlag, char *pPhyReferenceList, unsigned int *nLocate) TR104_NOEXCEPT;
 

@@ -34,7 +34,8 @@ TR104_API int Tr104SipSecondaryProxyServerPortSip(unsigned int nFlag, unsigned i
 TR104_API int Tr104SipSecondaryProxyServerTransport(unsigned int nFlag, char *pProxyServerTransport) TR104_NOEXCEPT;
 TR104_API int Tr104SipSecondaryProxyServerTransportSip(unsigned int nFlag, char *pProxyServerTransport) TR104_NOEXCEPT;
 
-/* The host of the proxy in use; get only (a set returns 0 and does nothing). */
+/* The host of the proxy in use, at most 65 characters; get only (a set
+ * returns 0 and does nothing). */
 TR104_API int Tr104ActiveSipProxyServer(unsigned int nFlag, char *pProxyServerIp) TR104_NOEXCEPT;
 TR104_API int Tr104ActiveSipProxyServerSip(unsigned int nFlag, char *pProxyServerIp) TR104_NOEXCEPT;
 

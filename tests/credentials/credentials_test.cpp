@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <cstring>
 #include <string>
 #include <thread>
 
 #include "support/capture.hpp"
 #include "support/records.hpp"
+#include "support/send_failure.hpp"
 #include "support/sim_fixture.hpp"
 #include "tr069_agent.h"
+#include "tr104/ipc/wire.hpp"
 #include "tr104/params/line_sip/server_records.hpp"
 #include "tr104sim/notifications.hpp"
 #include "v2lin.h"
@@ -62,6 +65,22 @@ std::string describe(const SipLineRecord& r) {
 
 class Credentials : public tr104test::StartedFixture {
 protected:
+    void SetUp() override {
+        StartedFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // What an earlier test of this process may have left.
+        setDebug(0);
+        gTr104CfgParamTimeout = 5000;
+        resetTr104CfgParamInfo(kAuthSlot);
+        std::strcpy(gPhyReferenceList[0], "1");
+        std::strcpy(gPhyReferenceList[1], "2");
+    }
+    // The library starts once per process, as the kind of the first test: every test of this
+    // program asks for kind 1, whose inbound thread the notifications need.
+    unsigned clientKind() const override { return 1; }
+    // The inbound thread reads the switch while it handles a notification.
+    static void setDebug(unsigned on) { __atomic_store_n(&gTr104CfgDebug, on, __ATOMIC_RELAXED); }
+
     unsigned* line(unsigned n) {
         loc_[2] = n;
         return loc_;
@@ -94,83 +113,133 @@ private:
     unsigned loc_[4] = {1, 1, 1, 1};
 };
 
-class CredentialsWithInbound : public Credentials {
-protected:
-    unsigned clientKind() const override { return 1; }
-};
-
 // ------------------------------------------------------ number and URI
 
+// The texts of a line. A get reply holds a different text in each field: kReplyTexts.
 struct LineText {
     const char* name;
     LineFn fn;
     unsigned getCmd;
-    unsigned setCmd;
+    unsigned setCmd;       // 0: a credential, collected in the credentials slot
+    std::size_t offset;    // of its field in the record
+    const char* value;     // what a get of kReplyTexts hands on
     const char* getFail;   // for line 2
-    const char* trace;     // for line 2 and "8002"
+    const char* trace;     // of that get, for line 2; nullptr: the value is never printed
     const char* tooLong;
+    const char* sendFail;  // for line 2; nullptr: the handler's
     const char* arg;
 };
 
+SipLineRecord replyTexts(unsigned line) {
+    SipLineRecord r = textRecord(line, "8002");
+    put(r.aAuthUserName, "user-8002");
+    put(r.aAuthPassword, "S3cret-8002");
+    put(r.aDisplayName, "not read");
+    return r;
+}
+
 const LineText kLineTexts[] = {
-    {"directory number", Tr104LineTelNum, 0x40c7, 0x40c6, "get line[2] tel num failed.\n",
-     "get line [2], TelNum[8002]\n", "param error, line tel num len too long\n", "pTelNum"},
-    {"URI", Tr104LineURI, 0x40d1, 0x40d0, "get line[2] URI failed.\n", "get line[2] URI [8002].\n",
-     "param error, line URI len too long\n", "pLineURI"},
+    {"directory number", Tr104LineTelNum, 0x40c7, 0x40c6, offsetof(SipLineRecord, aTextValue), "8002",
+     "get line[2] tel num failed.\n", "get line [2], TelNum[8002]\n", "param error, line tel num len too long\n",
+     "set line[2] tel num msg snd failed.\n", "pTelNum"},
+    {"URI", Tr104LineURI, 0x40d1, 0x40d0, offsetof(SipLineRecord, aTextValue), "8002", "get line[2] URI failed.\n",
+     "get line[2] URI [8002].\n", "param error, line URI len too long\n", "set line[2] URI msg snd failed.\n",
+     "pLineURI"},
+    {"user name", Tr104LineAuthUserName, kGetAuth, 0, offsetof(SipLineRecord, aAuthUserName), "user-8002",
+     "get line[2] authentication user name failed.\n", "get line[2] authentication user name [user-8002].\n",
+     "param error, line auth name len too long\n", nullptr, "pLineAuthUserName"},
+    {"password", Tr104LineAuthPassword, kGetAuth, 0, offsetof(SipLineRecord, aAuthPassword), "S3cret-8002",
+     "get line[2] authentication password failed.\n", nullptr, "param error, line auth pwd len too long\n", nullptr,
+     "pLineAuthPassword"},
 };
 
-TEST_F(Credentials, NumberAndUriAreAskedAndSentWithTheLine) {
-    gTr104CfgDebug = 1;
+TEST_F(Credentials, GetsAskWithTheLineAndHandOnTheirText) {
+    setDebug(1);
     for (const LineText& t : kLineTexts) {
         SCOPED_TRACE(t.name);
         sim.clearRequests();
-        SipLineRecord reply = textRecord(2, "8002");
-        put(reply.aDisplayName, "not read");
-        sim.setRule(t.getCmd, Rule::replyWith(reply));
+        sim.setRule(t.getCmd, Rule::replyWith(replyTexts(2)));
         char value[80];
         std::memset(value, 'x', sizeof value);
         tr104test::StdoutCapture cap;
-        ASSERT_EQ(t.fn(0, value, line(2)), 0);
-        EXPECT_STREQ(value, "8002");
-        char number[] = "5551234";
-        ASSERT_EQ(t.fn(1, number, line(2)), 0);
+        const int rc = t.fn(0, value, line(2));
+        const std::string got = value;
         sim.setRule(t.getCmd, Rule::failureMarker());
-        EXPECT_EQ(t.fn(0, value, line(2)), -1);
+        const int failedRc = t.fn(0, value, line(2));
         const std::string out = cap.stop();
-        EXPECT_STREQ(value, "8002");  // unchanged by the failed get
-        EXPECT_NE(out.find(std::string("] ") + t.trace), std::string::npos) << out;
+        ASSERT_EQ(rc, 0);
+        EXPECT_EQ(got, t.value);
+        EXPECT_EQ(failedRc, -1);
+        EXPECT_EQ(std::string(value), t.value);  // unchanged by the failed get
+        if (t.trace != nullptr) {
+            EXPECT_NE(out.find(std::string("] ") + t.trace), std::string::npos) << out;
+        } else {
+            EXPECT_EQ(out.find(t.value), std::string::npos) << out;
+        }
         EXPECT_NE(out.find(std::string("] ") + t.getFail), std::string::npos) << out;
-        const auto reqs = settled(3);
-        ASSERT_EQ(reqs.size(), 3u);
-        expectRecord(reqs[0], t.getCmd, lineRecord(2));
-        expectRecord(reqs[1], t.setCmd, textRecord(2, "5551234"));
+        const auto reqs = settled(2);
+        ASSERT_EQ(reqs.size(), 2u);
+        for (const auto& r : reqs) expectRecord(r, t.getCmd, lineRecord(2));
     }
 }
 
-TEST_F(Credentials, TextsUpTo65CharactersFitAndLongerAreRefused) {
-    gTr104CfgDebug = 1;
-    const struct {
-        LineFn fn;
-        const char* tooLong;
-    } texts[] = {
-        {Tr104LineTelNum, "param error, line tel num len too long\n"},
-        {Tr104LineURI, "param error, line URI len too long\n"},
-        {Tr104LineAuthUserName, "param error, line auth name len too long\n"},
-        {Tr104LineAuthPassword, "param error, line auth pwd len too long\n"},
-    };
-    for (const auto& t : texts) {
-        SCOPED_TRACE(t.tooLong);
-        std::string longer(66, '7');
-        tr104test::StdoutCapture cap;
-        EXPECT_EQ(t.fn(1, longer.data(), line(1)), -2);
-        EXPECT_NE(cap.stop().find(std::string("] ") + t.tooLong), std::string::npos);
-        EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
+TEST_F(Credentials, NumberAndUriAreSentAtOnceWithTheLine) {
+    setDebug(1);
+    for (const LineText& t : kLineTexts) {
+        if (t.setCmd == 0) continue;
+        SCOPED_TRACE(t.name);
+        sim.clearRequests();
+        char number[] = "5551234";
+        ASSERT_EQ(t.fn(1, number, line(2)), 0);
+        const auto reqs = settled(1);
+        ASSERT_EQ(reqs.size(), 1u);
+        expectRecord(reqs[0], t.setCmd, textRecord(2, "5551234"));
+        // A set that cannot be sent.
+        sim.clearRequests();
+        int rc = 0;
+        int refused = 0;
+        std::string out;
+        {
+            const tr104test::SendFailure failure(t.setCmd);
+            tr104test::StdoutCapture cap;
+            rc = t.fn(1, number, line(2));
+            out = cap.stop();
+            refused = failure.refused();
+        }
+        EXPECT_EQ(rc, -1);
+        EXPECT_EQ(refused, 1);
+        EXPECT_NE(out.find(std::string("] ") + t.sendFail), std::string::npos) << out;
     }
     std::this_thread::sleep_for(20ms);
     EXPECT_EQ(sim.requestCount(), 0u);
-    std::string longest(65, '7');
-    ASSERT_EQ(Tr104LineTelNum(1, longest.data(), line(1)), 0);
-    expectRecord(settled(1)[0], 0x40c6, textRecord(1, longest));
+}
+
+TEST_F(Credentials, TextsUpTo65CharactersFitAndLongerAreRefused) {
+    setDebug(1);
+    for (const LineText& t : kLineTexts) {
+        SCOPED_TRACE(t.name);
+        sim.clearRequests();
+        std::string longer(66, '7');
+        tr104test::StdoutCapture cap;
+        const int rc = t.fn(1, longer.data(), line(1));
+        const std::string out = cap.stop();
+        EXPECT_EQ(rc, -2);
+        EXPECT_NE(out.find(std::string("] ") + t.tooLong), std::string::npos) << out;
+        EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
+        std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(sim.requestCount(), 0u);
+
+        std::string longest(65, '7');
+        ASSERT_EQ(t.fn(1, longest.data(), line(1)), 0);
+        if (t.setCmd != 0) {
+            expectRecord(settled(1)[0], t.setCmd, textRecord(1, longest));
+        } else {
+            // The whole text in the slot, terminated within its field.
+            const unsigned char* field = getTr104CfgParamInfoParamBuffer(kAuthSlot) + t.offset;
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(field), 66), longest + '\0');
+            resetTr104CfgParamInfo(kAuthSlot);
+        }
+    }
 }
 
 TEST_F(Credentials, TextOfTheVoiceProcessIsReadWithinItsField) {
@@ -182,7 +251,7 @@ TEST_F(Credentials, TextOfTheVoiceProcessIsReadWithinItsField) {
 }
 
 TEST_F(Credentials, ArgumentsAreCheckedBeforeAnythingIsSent) {
-    gTr104CfgDebug = 1;
+    setDebug(1);
     for (LineFn fn : {Tr104LineTelNum, Tr104LineURI, Tr104LineAuthUserName, Tr104LineAuthPassword}) {
         char value[8] = "1";
         EXPECT_EQ(fn(0, nullptr, line(1)), -2);
@@ -256,8 +325,50 @@ TEST_F(Credentials, PasswordAloneKeepsTheCurrentUserNameWhenTheDeferralRunsOut) 
     expectRecord(reqs[1], kSetAuth, credentialRecord(2, "bob", "new-password"));
 }
 
+// The password that completes the slot returns the handler's result: a refused send gives -1, and
+// the pieces are gone.
+TEST_F(Credentials, CompletingSetReturnsTheFailedSend) {
+    setDebug(1);
+    char user[] = "alice";
+    char password[] = "wonderland";
+    ASSERT_EQ(Tr104LineAuthUserName(1, user, line(2)), 0);
+    int rc = 0;
+    int refused = 0;
+    std::string out;
+    {
+        const tr104test::SendFailure failure(kSetAuth);
+        tr104test::StdoutCapture cap;
+        rc = Tr104LineAuthPassword(1, password, line(2));
+        out = cap.stop();
+        refused = failure.refused();
+    }
+    EXPECT_EQ(rc, -1);
+    EXPECT_EQ(refused, 1);
+    EXPECT_NE(out.find("[setLineAuthCfg,"), std::string::npos) << out;
+    EXPECT_NE(out.find("] SET_USER_AUTHOR_ID msg snd failed.\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("] set Param timeout failed.\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("wonderland"), std::string::npos) << out;
+    EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
+    EXPECT_EQ(v2linWdIsArmed(watchdog()), 0);
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(sim.requestCount(), 0u);
+}
+
+// A password of the voice process that fills its field to the last byte goes out cut to 65
+// characters, terminated, beside the new user name.
+TEST_F(Credentials, FetchedPasswordIsSentWithinItsField) {
+    sim.setRule(kGetAuth, Rule::replyWith(credentialRecord(1, "old-user", std::string(66, 'p'))));
+    char user[] = "new-user";
+    ASSERT_EQ(Tr104LineAuthUserName(1, user, line(1)), 0);
+    expire();
+    const auto reqs = settled(2);
+    ASSERT_EQ(reqs.size(), 2u);
+    expectRecord(reqs[0], kGetAuth, lineRecord(1));
+    expectRecord(reqs[1], kSetAuth, credentialRecord(1, "new-user", std::string(65, 'p')));
+}
+
 TEST_F(Credentials, HandlerThatCannotFetchSendsNothing) {
-    gTr104CfgDebug = 1;
+    setDebug(1);
     sim.setRule(kGetAuth, Rule::failureMarker());
     char user[] = "carol";
     ASSERT_EQ(Tr104LineAuthUserName(1, user, line(2)), 0);
@@ -347,7 +458,7 @@ TEST_F(Credentials, CombinedSetGivesALineWithoutNumberItsUri) {
 }
 
 TEST_F(Credentials, CombinedSetWithoutTheNumberSetsTheUserNameOnly) {
-    gTr104CfgDebug = 1;
+    setDebug(1);
     sim.setRule(0x40c7, Rule::failureMarker());
     char name[] = "frank";
     tr104test::StdoutCapture cap;
@@ -359,6 +470,55 @@ TEST_F(Credentials, CombinedSetWithoutTheNumberSetsTheUserNameOnly) {
     EXPECT_NE(out.find("] param error, nFlag=0\n"), std::string::npos) << out;
     EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 1);
     EXPECT_TRUE(sim.requestsFor(0x40d0).empty());
+}
+
+// Each way the combined set can fail: -1 with its line, and no new URI left behind.
+TEST_F(Credentials, CombinedSetThatFailsSaysWhereAndLeavesNoNewUri) {
+    setDebug(1);
+    const struct {
+        const char* name;
+        bool numberRead;
+        const char* number;
+        unsigned refusedCmd;
+        const char* said;
+        std::vector<std::string> uris;  // the URIs sent, in order
+    } cases[] = {
+        {"number unread, user name refused", false, "", kSetAuth, "set AuthUserName error\n", {}},
+        {"number, user name refused", true, "8001", kSetAuth, "set AuthUserName error\n", {}},
+        {"no number, URI refused", true, "", 0x40d0, "set URI error\n", {}},
+        {"no number, user name refused", true, "", kSetAuth, "set URI ok, set AuthUserName error\n", {"dave", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetTr104CfgParamInfo(kAuthSlot);
+        sim.clearRequests();
+        sim.setRule(0x40c7, c.numberRead ? Rule::replyWith(textRecord(1, c.number)) : Rule::failureMarker());
+        // A waiting password, so that the user name completes the slot and its send is the result.
+        char password[] = "S3cret-waiting";
+        ASSERT_EQ(Tr104LineAuthPassword(1, password, line(1)), 0);
+        char name[] = "dave";
+        int rc = 0;
+        int refused = 0;
+        std::string out;
+        {
+            const tr104test::SendFailure failure(c.refusedCmd);
+            tr104test::StdoutCapture cap;
+            rc = Tr104LineAuthUserNameAndURIForTr069(1, name, line(1));
+            out = cap.stop();
+            refused = failure.refused();
+        }
+        EXPECT_EQ(rc, -1);
+        EXPECT_EQ(refused, 1);
+        EXPECT_NE(out.find(std::string("] ") + c.said), std::string::npos) << out;
+        EXPECT_EQ(out.find("S3cret-waiting"), std::string::npos) << out;
+        std::this_thread::sleep_for(20ms);
+        const auto uris = sim.requestsFor(0x40d0);
+        ASSERT_EQ(uris.size(), c.uris.size());
+        for (std::size_t i = 0; i < uris.size(); ++i) expectRecord(uris[i], 0x40d0, textRecord(1, c.uris[i]));
+        EXPECT_TRUE(sim.requestsFor(kSetAuth).empty());
+        // A refused URI stores no user name; a refused user name took the waiting password with it.
+        EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), c.refusedCmd == 0x40d0 ? 2 : 0);
+    }
 }
 
 // ---------------------------------------------------- physical reference
@@ -401,7 +561,7 @@ TEST_F(Credentials, PhyReferenceExchangesTheIdentitiesOfTheTwoLines) {
 }
 
 TEST_F(Credentials, PhyReferenceWithAFailedReadChangesNothing) {
-    gTr104CfgDebug = 1;
+    setDebug(1);
     useStore(tr104sim::Protocol::Sip);
     Rule failOnce = Rule::failureMarker();
     failOnce.times = 1;
@@ -423,8 +583,98 @@ TEST_F(Credentials, PhyReferenceWithAFailedReadChangesNothing) {
     EXPECT_EQ(storedUser(1), "8001");
 }
 
+// Reads of the credentials that fail: as for the number, nothing is set and the entry stays. Each read
+// prints its outcome, except a failed read of line 2's user name, which prints nothing.
+TEST_F(Credentials, PhyReferenceWithAFailedCredentialReadSetsNothing) {
+    setDebug(1);
+    useStore(tr104sim::Protocol::Sip);
+    const struct {
+        const char* name;
+        unsigned cmd;
+        unsigned port;
+        int nth;              // the how-many-th request of cmd for port that fails
+        const char* printed;  // the line of the failed read; nullptr: none
+        const char* absent;   // a step with no line
+    } cases[] = {
+        {"line 1 password", kGetAuth, 1, 2, "] Line 1 get auth-password failed.\r\n", nullptr},
+        {"line 2 user name", kGetAuth, 2, 1, nullptr, "Line 2 get auth-name"},
+        {"line 2 password", kGetAuth, 2, 2, "] Line 2 get auth-password failed.\r\n", nullptr},
+    };
+    const tr104sim::Responder fromStore = store->responder();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.clearRequests();
+        auto seen = std::make_shared<std::atomic<int>>(0);
+        sim.setResponder([fromStore, seen, cmd = c.cmd, port = c.port, nth = c.nth](const tr104sim::Request& req,
+                                                                                  tr104sim::Reply& reply) {
+            if (req.cmd == cmd && req.record<SipLineRecord>().nPort == port && ++*seen == nth) {
+                std::memset(reply.payload.data(), 0xFF, tr104::wire::kFailureMarkerLength);
+                reply.payload[tr104::wire::kFailureMarkerLength] = 0;
+                reply.send = true;
+                return true;
+            }
+            return fromStore(req, reply);
+        });
+        char two[] = "2";
+        tr104test::StdoutCapture cap;
+        const int rc = Tr104PhyReferenceList(1, two, line(1));
+        const std::string out = cap.stop();
+        EXPECT_EQ(rc, -1);
+        if (c.printed != nullptr) {
+            EXPECT_NE(out.find(c.printed), std::string::npos) << out;
+        }
+        if (c.absent != nullptr) {
+            EXPECT_EQ(out.find(c.absent), std::string::npos) << out;
+        }
+        const int reads = tr104test::countOf(out, "] Line 1 get ") + tr104test::countOf(out, "] Line 2 get ");
+        EXPECT_EQ(reads, c.absent != nullptr ? 5 : 6) << out;  // every read tried
+        EXPECT_EQ(out.find("] Line 1 set "), std::string::npos) << out;
+        EXPECT_EQ(out.find("] Line 2 set "), std::string::npos) << out;
+        std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(sim.requestCount(), 6u);
+        EXPECT_TRUE(sim.requestsFor(0x40c6).empty());
+        EXPECT_TRUE(sim.requestsFor(kSetAuth).empty());
+        EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
+        EXPECT_STREQ(gPhyReferenceList[0], "1");
+    }
+}
+
+// Once the sets have begun, every set is tried and the entry follows what the voice process now
+// holds, although a set failed: -1, and line 1 reads "2".
+TEST_F(Credentials, PhyReferenceWithAFailedSetStoresTheReferenceAndFails) {
+    setDebug(1);
+    useStore(tr104sim::Protocol::Sip);
+    char two[] = "2";
+    int rc = 0;
+    int refused = 0;
+    std::string out;
+    {
+        const tr104test::SendFailure failure(kSetAuth);  // the credentials of both lines
+        tr104test::StdoutCapture cap;
+        rc = Tr104PhyReferenceList(1, two, line(1));
+        out = cap.stop();
+        refused = failure.refused();
+    }
+    EXPECT_EQ(rc, -1);
+    EXPECT_EQ(refused, 2);
+    EXPECT_NE(out.find("] Line 1 set auth-password failed.\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("] Line 2 set auth-password failed.\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("] Line 2 set phone number success.\r\n"), std::string::npos) << out;  // tried after
+    ASSERT_TRUE(sim.waitForRequests(10, 2s));
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(sim.requestCount(), 10u);  // six reads and four numbers
+    EXPECT_EQ(sim.requestsFor(0x40c6).size(), 4u);
+    EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
+    char value[40];
+    ASSERT_EQ(Tr104PhyReferenceList(0, value, line(1)), 0);
+    EXPECT_STREQ(value, "2");
+    ASSERT_EQ(Tr104LineTelNum(0, value, line(1)), 0);
+    EXPECT_STREQ(value, "8002");  // the numbers were exchanged
+    EXPECT_EQ(storedUser(1), "8001");  // the credentials were not
+}
+
 TEST_F(Credentials, PhyReferenceChecksItsArguments) {
-    gTr104CfgDebug = 1;
+    setDebug(1);
     char value[8] = "3";
     char one[] = "1";
     tr104test::StdoutCapture cap;
@@ -450,7 +700,7 @@ TEST_F(Credentials, PhyReferenceChecksItsArguments) {
 
 // --------------------------------------------------------- notifications
 
-TEST_F(CredentialsWithInbound, ChangeNotificationsReachTheAgentWithTheirNames) {
+TEST_F(Credentials, ChangeNotificationsReachTheAgentWithTheirNames) {
     const std::string line2 = "InternetGatewayDevice.Services.VoiceService.1.VoiceProfile.1.Line.2.";
     const std::string line1 = "InternetGatewayDevice.Services.VoiceService.1.VoiceProfile.1.Line.1.";
     ASSERT_TRUE(tr104sim::notifyDirectoryNumberChanged(sim, gCurrentModule, textRecord(2, "8123")));
@@ -475,9 +725,25 @@ TEST_F(CredentialsWithInbound, ChangeNotificationsReachTheAgentWithTheirNames) {
     ASSERT_TRUE(tr104sim::notifyCredentialsChanged(sim, gCurrentModule, credentialRecord(1, std::string(66, 'u'), "x")));
     ASSERT_TRUE(agentCalled(3));
     EXPECT_EQ(std::string(tr069StubName(2, 0)), line1 + "SIP.AuthUserName");
+    EXPECT_EQ(std::string(tr069StubName(2, 1)), line1 + "SIP.AuthPassword");
     EXPECT_EQ(std::string(tr069StubValue(2, 0)), std::string(65, 'u'));  // read within its field
+
+    // Credentials of any port but 1 are line 2's.
+    int calls = 3;
+    for (unsigned port : {0u, 3u}) {
+        SCOPED_TRACE(port);
+        const std::string user = "user-of-port-" + std::to_string(port);
+        ASSERT_TRUE(tr104sim::notifyCredentialsChanged(sim, gCurrentModule, credentialRecord(port, user, "pw")));
+        ASSERT_TRUE(agentCalled(++calls));
+        ASSERT_EQ(tr069StubCall(calls - 1, nullptr, &count), 0);
+        ASSERT_EQ(count, 2);
+        EXPECT_EQ(std::string(tr069StubName(calls - 1, 0)), line2 + "SIP.AuthUserName");
+        EXPECT_EQ(std::string(tr069StubName(calls - 1, 1)), line2 + "SIP.AuthPassword");
+        EXPECT_EQ(std::string(tr069StubValue(calls - 1, 0)), user);
+        EXPECT_STREQ(tr069StubValue(calls - 1, 1), "pw");
+    }
     std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(tr069StubCallCount(), 3);
+    EXPECT_EQ(tr069StubCallCount(), calls);
 }
 
 // Every path that handles a password, with debugging on: set and get, the handler run by the
@@ -485,7 +751,7 @@ TEST_F(CredentialsWithInbound, ChangeNotificationsReachTheAgentWithTheirNames) {
 // exchange of the lines' identities. None prints a password.
 TEST_F(Credentials, NoPrintedLineShowsAPassword) {
     useStore(tr104sim::Protocol::Sip);
-    gTr104CfgDebug = 1;
+    setDebug(1);
     const char* const secrets[] = {"S3cret-One", "S3cret-Two", "S3cret-Three", "S3cret-Four", "pass-8001", "pass-8002"};
     char one[] = "S3cret-One";
     char two[] = "S3cret-Two";

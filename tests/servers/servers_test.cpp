@@ -4,6 +4,7 @@
 // notifications handed to the TR-069 agent.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "support/capture.hpp"
 #include "support/records.hpp"
+#include "support/send_failure.hpp"
 #include "support/sim_fixture.hpp"
 #include "tr069_agent.h"
 #include "tr104/params/line_sip/server_records.hpp"
@@ -39,29 +41,49 @@ struct Server {
     const char* tooLong;     // nullptr: a longer host is cut to 65 characters
     const char* badPort;     // for 65536
     const char* hostGetFail;
+    const char* portGetFail;
+    const char* hostTrace;   // of a get of kTracedHost; nullptr: none
+    const char* portTrace;   // of a get of port 5070; nullptr: none
     const char* hostArg;
     const char* portArg;
+    const char* handler;
+    const char* handlerGetFail;  // the current record cannot be fetched; nullptr: nothing printed
+    const char* sendFail;
 };
+
+constexpr const char* kTracedHost = "sip-host.example";
 
 const Server kServers[] = {
     {"proxy", Tr104SipProxyServerIp, Tr104SipProxyServerPort, 3, 1, 0x4009, 0x4008, true,
      "param error, proxy server addr len too long\n", "param error, pProxyServerPort [65536] is error\n",
-     "GetProxyServerIp error \n", "pProxyServerIp", "pProxyServerPort"},
+     "GetProxyServerIp error \n", "get ProxyServerPort error \n", "get Proxy Server Ip [sip-host.example] \n",
+     "get Proxy Server Port [5070] \n", "pProxyServerIp", "pProxyServerPort", "setProxyServer",
+     "get ProxyServer config failed.\n", "SET_PROXY_CFG_ID msg snd failed.\n"},
     {"secondary proxy", Tr104SipSecondaryProxyServerIp, Tr104SipSecondaryProxyServerPort, 4, 2, 0x4009, 0x4008, true,
      "param error, snd proxy server addr len too long\n", "param error, pSecondaryProxyServerPort [65536] is error\n",
-     "get secondary proxy server error. \n", "pSecondaryProxyServerIp", "pSecondaryProxyServerPort"},
+     "get secondary proxy server error. \n", "get secondary proxy server port error \n",
+     "get pSecondaryProxyServerIp[sip-host.example] ok\n", "get usPort[5070]\n", "pSecondaryProxyServerIp",
+     "pSecondaryProxyServerPort", "setSecondaryProxyServer", "get secondary proxy server config failed.\n",
+     "SET_PROXY_CFG_ID msg snd failed.\n"},
     {"registrar", Tr104SipRegistrarServerIp, Tr104SipRegistrarServerPort, 1, 1, 0x4006, 0x4005, false,
      "param error, reg server addr len too long\n", "param error, pRegServerPort [65536] is error\n",
-     "GetRegServerIp error \n", "pRegServerIp", "pRegServerPort"},
+     "GetRegServerIp error \n", "get pRegServerPort error \n", "Get Reg Server Ip [sip-host.example] \n", nullptr,
+     "pRegServerIp", "pRegServerPort", "setRegServer", nullptr, "SET_REGISTRAR_CFG_ID msg snd failed.\n"},
     {"secondary registrar", Tr104SipSecondaryRegServerIp, Tr104SipSecondaryRegServerPort, 2, 2, 0x4006, 0x4005, false,
      "param error, snd reg server addr len too long\n", "param error,pSecondaryRegServerPort [65536]error\n",
-     "GetSecondaryRegServerIp error \n", "pSecondaryRegServerIp", "pSecondaryRegServerPort"},
+     "GetSecondaryRegServerIp error \n", "get pSecondaryRegServerPort error \n", nullptr, nullptr,
+     "pSecondaryRegServerIp", "pSecondaryRegServerPort", "setSecondaryRegServer", nullptr,
+     "SET_REGISTRAR_CFG_ID msg snd failed.\n"},
     {"outbound proxy", Tr104SipOutboundProxyIp, Tr104SipOutboundProxyPort, 8, 1, 0x4004, 0x4003, true,
      "param error, OutboundProxy Ip addr len too long\n", "param error, pOutBoundProxyServerPort [65536] is error\n",
-     "Get pOutboundProxyIp error \n", "pOutboundProxyIp", "pOutBoundProxyPort"},
+     "Get pOutboundProxyIp error \n", "get OutBoundProxyServerPort error \n", nullptr, nullptr, "pOutboundProxyIp",
+     "pOutBoundProxyPort", "setOutBoundProxyServer", "get OutboundProxyServer config failed.\n",
+     "SET_OUT_BOUND_CFG_ID msg snd failed.\n"},
     {"secondary outbound proxy", Tr104SipSecondaryOutboundProxyIp, Tr104SipSecondaryOutboundProxyPort, 9, 2, 0x4004,
      0x4003, true, nullptr, "param error, pSecOutBoundProxyServerPort [65536] is error\n",
-     "GetSecOutboundProxyIp error \n", "pSecOutboundProxyIp", "pSecOutBoundProxyPort"},
+     "GetSecOutboundProxyIp error \n", "get SecOutBoundProxyServerPort error \n", nullptr, nullptr,
+     "pSecOutboundProxyIp", "pSecOutBoundProxyPort", "setSecondaryOutBoundProxyServer",
+     "get OutboundProxyServer config failed.\n", "SET_OUT_BOUND_CFG_ID msg snd failed.\n"},
 };
 
 const Server& kProxyRow = kServers[0];
@@ -86,8 +108,32 @@ std::string describe(const SipServerRecord& r) {
            std::string(r.aHostAddr, strnlen(r.aHostAddr, sizeof r.aHostAddr)) + "] port " + std::to_string(r.usPort);
 }
 
+// The debug lines in out: one for each line printed.
+int debugLines(const std::string& out) { return tr104test::countOf(out, "\n[m:"); }
+
 class Servers : public tr104test::StartedFixture {
 protected:
+    void SetUp() override {
+        StartedFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // What an earlier test of this process may have left.
+        setDebug(0);
+        gTr104CfgParamTimeout = 5000;
+        for (const Server& s : kServers) resetTr104CfgParamInfo(s.slot);
+        for (auto fn : kTransports) {
+            char udp[] = "UDP";
+            ASSERT_EQ(fn(1, udp), 0);
+        }
+    }
+    // The library starts once per process, as the kind of the first test: every test of this
+    // program asks for kind 1, whose inbound thread the notifications need.
+    unsigned clientKind() const override { return 1; }
+    // The inbound thread reads the switch while it handles a notification.
+    static void setDebug(unsigned on) { __atomic_store_n(&gTr104CfgDebug, on, __ATOMIC_RELAXED); }
+
+    static constexpr HostFn kTransports[] = {Tr104SipProxyServerTransport, Tr104SipSecondaryProxyServerTransport,
+                                             Tr104SipRegistrarServerTransport, Tr104SipSecondaryRegServerTransport};
+
     static bool slotEmpty(unsigned slot) {
         return getTr104CfgParamInfoCfgFlag(slot) == 0 && gTr104CfgParamInfo[slot].started == 0 &&
                v2linWdIsArmed(watchdog(slot)) == 0;
@@ -105,30 +151,48 @@ protected:
         const auto got = reqs[0].record<SipServerRecord>();
         EXPECT_TRUE(sameBytes(got, expected)) << describe(got) << " instead of " << describe(expected);
     }
-};
-
-class ServersWithInbound : public Servers {
-protected:
-    unsigned clientKind() const override { return 1; }
+    // Runs a slot's timer now and returns what it printed.
+    static std::string expireCaptured(unsigned slot) {
+        tr104test::StdoutCapture cap;
+        const int fired = v2linWdFireNow(watchdog(slot));
+        std::string out = cap.stop();
+        EXPECT_EQ(fired, 0);
+        return out;
+    }
 };
 
 // ------------------------------------------------------------------ gets
 
 TEST_F(Servers, GetsAskForTheServerByItsFlagAndReadItsRecord) {
+    setDebug(1);
     for (const Server& s : kServers) {
         SCOPED_TRACE(s.name);
         sim.clearRequests();
-        const std::string host = std::string("host-of-") + s.name;
-        SipServerRecord reply = serverRecord(s.flag, host, 5070, 0);
+        SipServerRecord reply = serverRecord(s.flag, kTracedHost, 5070, 0);
         std::memcpy(reply.aActiveHostAddr, "in-use", 6);
         sim.setRule(s.getCmd, Rule::replyWith(reply));
         char text[80];
         std::memset(text, 'x', sizeof text);
         unsigned port = 0;
-        ASSERT_EQ(s.host(0, text), 0);
-        ASSERT_EQ(s.port(0, &port), 0);
-        EXPECT_STREQ(text, host.c_str());
+        tr104test::StdoutCapture cap;
+        const int hostRc = s.host(0, text);
+        const std::string hostOut = cap.peek();
+        const int portRc = s.port(0, &port);
+        const std::string out = cap.stop();
+        const std::string portOut = out.substr(hostOut.size());
+        ASSERT_EQ(hostRc, 0);
+        ASSERT_EQ(portRc, 0);
+        EXPECT_STREQ(text, kTracedHost);
         EXPECT_EQ(port, 5070u);
+        // Each get prints its trace, or nothing.
+        EXPECT_EQ(debugLines(hostOut), s.hostTrace != nullptr ? 1 : 0) << hostOut;
+        EXPECT_EQ(debugLines(portOut), s.portTrace != nullptr ? 1 : 0) << portOut;
+        if (s.hostTrace != nullptr) {
+            EXPECT_NE(hostOut.find(std::string("] ") + s.hostTrace), std::string::npos) << hostOut;
+        }
+        if (s.portTrace != nullptr) {
+            EXPECT_NE(portOut.find(std::string("] ") + s.portTrace), std::string::npos) << portOut;
+        }
         const auto reqs = sim.requests();
         ASSERT_EQ(reqs.size(), 2u);
         for (const auto& r : reqs) {
@@ -139,19 +203,24 @@ TEST_F(Servers, GetsAskForTheServerByItsFlagAndReadItsRecord) {
 }
 
 TEST_F(Servers, FailedGetLeavesTheValueAndSaysWhat) {
-    gTr104CfgDebug = 1;
+    setDebug(1);
     for (const Server& s : kServers) {
         SCOPED_TRACE(s.name);
         sim.setRule(s.getCmd, Rule::failureMarker());
         char text[8] = "keep";
         unsigned port = 77;
         tr104test::StdoutCapture cap;
-        EXPECT_EQ(s.host(0, text), -1);
-        EXPECT_EQ(s.port(0, &port), -1);
+        const int hostRc = s.host(0, text);
+        const std::string hostOut = cap.peek();
+        const int portRc = s.port(0, &port);
         const std::string out = cap.stop();
+        const std::string portOut = out.substr(hostOut.size());
+        EXPECT_EQ(hostRc, -1);
+        EXPECT_EQ(portRc, -1);
         EXPECT_STREQ(text, "keep");
         EXPECT_EQ(port, 77u);
-        EXPECT_NE(out.find(std::string("] ") + s.hostGetFail), std::string::npos) << out;
+        EXPECT_NE(hostOut.find(std::string("] ") + s.hostGetFail), std::string::npos) << hostOut;
+        EXPECT_NE(portOut.find(std::string("] ") + s.portGetFail), std::string::npos) << portOut;
     }
 }
 
@@ -232,18 +301,105 @@ TEST_F(Servers, UseIpOrHostnameFollowsTheHostExceptForTheRegistrars) {
     }
 }
 
+// When only the port came, the host that decides nUseIpOrHostname is the fetched one; the registrars
+// keep the fetched word instead.
+TEST_F(Servers, UseIpOrHostnameFollowsTheFetchedHostWhenOnlyThePortCame) {
+    const struct {
+        const char* host;
+        unsigned fetchedUse;
+        unsigned computedUse;
+    } hosts[] = {{"10.2.2.2", 0, 1}, {"sip.example.com", 1, 0}};
+    for (const Server* s : {&kProxyRow, &kOutboundRow, &kRegistrarRow}) {
+        for (const auto& h : hosts) {
+            SCOPED_TRACE(std::string(s->name) + " [" + h.host + "]");
+            sim.clearRequests();
+            sim.setRule(s->getCmd, Rule::replyWith(serverRecord(s->flag, h.host, 5060, h.fetchedUse)));
+            unsigned port = 5071;
+            ASSERT_EQ(s->port(1, &port), 0);
+            expire(s->slot);
+            expectOneRecord(s->setCmd, 2, serverRecord(s->flag, h.host, 5071, s->computesUse ? h.computedUse : h.fetchedUse));
+            EXPECT_TRUE(slotEmpty(s->slot));
+        }
+    }
+}
+
+// From the timer a handler's failure is only printed, under the handler's name; the registrars print
+// nothing of a failed fetch.
 TEST_F(Servers, HandlerThatCannotFetchSendsNothingAndEmptiesTheSlot) {
-    gTr104CfgDebug = 1;
-    sim.setRule(0x4009, Rule::failureMarker());
-    unsigned port = 5060;
-    ASSERT_EQ(Tr104SipProxyServerPort(1, &port), 0);
-    tr104test::StdoutCapture cap;
-    expire(3);
-    const std::string out = cap.stop();
-    EXPECT_NE(out.find("[setProxyServer,"), std::string::npos) << out;
-    EXPECT_NE(out.find("] get ProxyServer config failed.\n"), std::string::npos) << out;
-    EXPECT_TRUE(sent(0x4008, 1).empty());
-    EXPECT_TRUE(slotEmpty(3));
+    setDebug(1);
+    for (const Server& s : kServers) {
+        SCOPED_TRACE(s.name);
+        sim.clearRequests();
+        sim.setRule(s.getCmd, Rule::failureMarker());
+        unsigned port = 5060;
+        ASSERT_EQ(s.port(1, &port), 0);
+        const std::string out = expireCaptured(s.slot);
+        const std::string handler = std::string("[") + s.handler + ",";
+        if (s.handlerGetFail != nullptr) {
+            EXPECT_NE(out.find(handler), std::string::npos) << out;
+            EXPECT_NE(out.find(std::string("] ") + s.handlerGetFail), std::string::npos) << out;
+        } else {
+            EXPECT_EQ(out.find(handler), std::string::npos) << out;
+        }
+        EXPECT_EQ(out.find("set Param timeout failed.\n"), std::string::npos) << out;
+        EXPECT_TRUE(sent(s.setCmd, 1).empty());
+        EXPECT_TRUE(slotEmpty(s.slot));
+    }
+}
+
+// The set that completes a slot returns the handler's result: a refused send gives -1, and the
+// pieces are gone.
+TEST_F(Servers, CompletingSetReturnsTheFailedSend) {
+    setDebug(1);
+    for (const Server& s : kServers) {
+        SCOPED_TRACE(s.name);
+        sim.clearRequests();
+        char host[] = "10.0.0.1";
+        unsigned port = 5061;
+        ASSERT_EQ(s.host(1, host), 0);
+        int rc = 0;
+        int refused = 0;
+        std::string out;
+        {
+            const tr104test::SendFailure failure(s.setCmd);
+            tr104test::StdoutCapture cap;
+            rc = s.port(1, &port);
+            out = cap.stop();
+            refused = failure.refused();
+        }
+        EXPECT_EQ(rc, -1);
+        EXPECT_EQ(refused, 1);
+        EXPECT_NE(out.find(std::string("[") + s.handler + ","), std::string::npos) << out;
+        EXPECT_NE(out.find(std::string("] ") + s.sendFail), std::string::npos) << out;
+        EXPECT_NE(out.find("] set Param timeout failed.\n"), std::string::npos) << out;
+        EXPECT_TRUE(slotEmpty(s.slot));
+        std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(sim.requestCount(), 0u);
+    }
+}
+
+// From the timer the refused send is printed, and no set is there to return it.
+TEST_F(Servers, SendFailureFromTheTimerIsOnlyPrinted) {
+    setDebug(1);
+    for (const Server* s : {&kProxyRow, &kRegistrarRow, &kOutboundRow}) {
+        SCOPED_TRACE(s->name);
+        sim.clearRequests();
+        sim.setRule(s->getCmd, Rule::replyWith(serverRecord(s->flag, "10.1.1.1", 5060)));
+        unsigned port = 5062;
+        ASSERT_EQ(s->port(1, &port), 0);
+        std::string out;
+        int refused = 0;
+        {
+            const tr104test::SendFailure failure(s->setCmd);
+            out = expireCaptured(s->slot);
+            refused = failure.refused();
+        }
+        EXPECT_EQ(refused, 1);
+        EXPECT_NE(out.find(std::string("] ") + s->sendFail), std::string::npos) << out;
+        EXPECT_EQ(out.find("set Param timeout failed.\n"), std::string::npos) << out;
+        EXPECT_TRUE(slotEmpty(s->slot));
+        EXPECT_TRUE(sent(s->setCmd, 1).empty());  // only the fetch reached the voice process
+    }
 }
 
 TEST_F(Servers, HandlerRefusesNullArguments) {
@@ -260,22 +416,24 @@ TEST_F(Servers, HandlerRefusesNullArguments) {
 }
 
 TEST_F(Servers, SecondaryOutboundHandlerTracesWhatItSends) {
-    gTr104CfgDebug = 1;
+    setDebug(1);
     char host[] = "sip.example.com";
     unsigned port = 5062;
     ASSERT_EQ(Tr104SipSecondaryOutboundProxyIp(1, host), 0);
     tr104test::StdoutCapture cap;
-    ASSERT_EQ(Tr104SipSecondaryOutboundProxyPort(1, &port), 0);
+    const int rc = Tr104SipSecondaryOutboundProxyPort(1, &port);
     const std::string out = cap.stop();
+    ASSERT_EQ(rc, 0);
     EXPECT_NE(out.find("[setSecondaryOutBoundProxyServer,"), std::string::npos) << out;
     EXPECT_NE(out.find("] pSetOutboundProxyCfg->aHostAddr=sip.example.com.port=5062.\n"), std::string::npos) << out;
     EXPECT_NE(out.find("] setOutboundProxyServerParam.aHostAddr=sip.example.com.\n"), std::string::npos) << out;
+    expectOneRecord(0x4003, 1, serverRecord(2, "sip.example.com", 5062, 0));
 }
 
 // ------------------------------------------------------ checks of the values
 
 TEST_F(Servers, HostsOfMoreThan65CharactersAreRefusedOrCut) {
-    gTr104CfgDebug = 1;
+    setDebug(1);
     const std::string longest(65, 'a');
     for (const Server& s : kServers) {
         SCOPED_TRACE(s.name);
@@ -301,13 +459,14 @@ TEST_F(Servers, HostsOfMoreThan65CharactersAreRefusedOrCut) {
 }
 
 TEST_F(Servers, PortsUpTo65535AreAccepted) {
-    gTr104CfgDebug = 1;
+    setDebug(1);
     for (const Server& s : kServers) {
         SCOPED_TRACE(s.name);
         unsigned port = 65536;
         tr104test::StdoutCapture cap;
-        EXPECT_EQ(s.port(1, &port), -2);
+        const int rc = s.port(1, &port);
         const std::string out = cap.stop();
+        EXPECT_EQ(rc, -2);
         EXPECT_NE(out.find(std::string("] ") + s.badPort), std::string::npos) << out;
         EXPECT_EQ(getTr104CfgParamInfoCfgFlag(s.slot), 0);
         port = 65535;
@@ -321,17 +480,15 @@ TEST_F(Servers, PortsUpTo65535AreAccepted) {
 }
 
 TEST_F(Servers, NullValueAndBadFlagAreRefusedBeforeAnythingIsSent) {
-    gTr104CfgDebug = 1;
+    setDebug(1);
     for (const Server& s : kServers) {
         SCOPED_TRACE(s.name);
         char host[] = "10.0.0.1";
         unsigned port = 5060;
         tr104test::StdoutCapture cap;
-        EXPECT_EQ(s.host(0, nullptr), -2);
-        EXPECT_EQ(s.port(1, nullptr), -2);
-        EXPECT_EQ(s.host(2, host), -2);
-        EXPECT_EQ(s.port(2, &port), -2);
+        const int results[] = {s.host(0, nullptr), s.port(1, nullptr), s.host(2, host), s.port(2, &port)};
         const std::string out = cap.stop();
+        for (int rc : results) EXPECT_EQ(rc, -2);
         EXPECT_NE(out.find(std::string("] param error, ") + s.hostArg + " is null\n"), std::string::npos) << out;
         EXPECT_NE(out.find(std::string("] param error, ") + s.portArg + " is null\n"), std::string::npos) << out;
         EXPECT_EQ(tr104test::countOf(out, "] param error, nFlag[2]\n"), 2) << out;
@@ -342,7 +499,7 @@ TEST_F(Servers, NullValueAndBadFlagAreRefusedBeforeAnythingIsSent) {
 }
 
 TEST_F(Servers, TransportsAreKeptHereAndCheckedWithCase) {
-    gTr104CfgDebug = 1;
+    setDebug(1);
     const struct {
         int (*fn)(unsigned int, char*);
         const char* arg;
@@ -363,10 +520,9 @@ TEST_F(Servers, TransportsAreKeptHereAndCheckedWithCase) {
         EXPECT_STREQ(value, "SCTP");
         char lower[] = "tcp";
         tr104test::StdoutCapture cap;
-        EXPECT_EQ(t.fn(1, lower), -2);
-        EXPECT_EQ(t.fn(0, nullptr), -2);
-        EXPECT_EQ(t.fn(2, value), -2);
+        const int results[] = {t.fn(1, lower), t.fn(0, nullptr), t.fn(2, value)};
         const std::string out = cap.stop();
+        for (int rc : results) EXPECT_EQ(rc, -2);
         EXPECT_NE(out.find(std::string("] param error, ") + t.arg + "[tcp]\n"), std::string::npos) << out;
         EXPECT_NE(out.find(std::string("] param error, ") + t.arg + " is null\n"), std::string::npos) << out;
         ASSERT_EQ(t.fn(0, value), 0);
@@ -384,13 +540,42 @@ TEST_F(Servers, TransportsAreKeptHereAndCheckedWithCase) {
     EXPECT_EQ(sim.requestCount(), 0u);
 }
 
+// A get running beside a set sees the old or the new transport, never a cleared or half-written one.
+TEST_F(Servers, TransportGetBesideASetSeesAWholeText) {
+    std::atomic<bool> done{false};
+    std::thread setter([&] {
+        char tcp[] = "TCP";
+        char sctp[] = "SCTP";
+        for (int i = 0; i < 2000; ++i) (void)Tr104SipProxyServerTransport(1, i % 2 == 0 ? tcp : sctp);
+        done = true;
+    });
+    int odd = 0;
+    std::string seen;
+    while (!done) {
+        char value[16] = "?";
+        if (Tr104SipProxyServerTransport(0, value) != 0 ||
+            (std::strcmp(value, "UDP") != 0 && std::strcmp(value, "TCP") != 0 && std::strcmp(value, "SCTP") != 0)) {
+            ++odd;
+            seen = value;
+        }
+    }
+    setter.join();
+    EXPECT_EQ(odd, 0) << "last seen [" << seen << "]";
+}
+
 TEST_F(Servers, ProxyInUseIsAskedWithFlagZero) {
+    setDebug(1);
     SipServerRecord reply = serverRecord(1, "configured.example");
     std::memcpy(reply.aActiveHostAddr, "10.9.9.9", 8);
     sim.setRule(0x4009, Rule::replyWith(reply));
     char text[80] = {};
-    ASSERT_EQ(Tr104ActiveSipProxyServer(0, text), 0);
+    tr104test::StdoutCapture cap;
+    const int rc = Tr104ActiveSipProxyServer(0, text);
+    const std::string out = cap.stop();
+    ASSERT_EQ(rc, 0);
     EXPECT_STREQ(text, "10.9.9.9");
+    EXPECT_NE(out.find("[Tr104ActiveSipProxyServerSip,"), std::string::npos) << out;
+    EXPECT_NE(out.find("] get current Proxy Server Ip [10.9.9.9] \n"), std::string::npos) << out;
     const auto reqs = sim.requests();
     ASSERT_EQ(reqs.size(), 1u);
     EXPECT_TRUE(sameBytes(reqs[0].record<SipServerRecord>(), serverRecord(0)));
@@ -402,6 +587,31 @@ TEST_F(Servers, ProxyInUseIsAskedWithFlagZero) {
     EXPECT_EQ(Tr104ActiveSipProxyServer(0, nullptr), -2);
     std::this_thread::sleep_for(20ms);
     EXPECT_EQ(sim.requestCount(), 1u);
+}
+
+TEST_F(Servers, ProxyInUseThatCannotBeReadLeavesTheValue) {
+    setDebug(1);
+    sim.setRule(0x4009, Rule::failureMarker());
+    char text[16] = "keep";
+    tr104test::StdoutCapture cap;
+    const int rc = Tr104ActiveSipProxyServer(0, text);
+    const std::string out = cap.stop();
+    EXPECT_EQ(rc, -1);
+    EXPECT_STREQ(text, "keep");
+    EXPECT_NE(out.find("] GetProxyServerIp error \n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("get current Proxy Server Ip"), std::string::npos) << out;
+}
+
+// The host of the proxy in use comes from a field of 156 bytes and is handed on with at most 65
+// characters.
+TEST_F(Servers, ProxyInUseIsHandedOnWithinItsLength) {
+    SipServerRecord reply = serverRecord(1);
+    std::memset(reply.aActiveHostAddr, 'q', sizeof reply.aActiveHostAddr);
+    sim.setRule(0x4009, Rule::replyWith(reply));
+    char text[200];
+    std::memset(text, 'x', sizeof text);
+    ASSERT_EQ(Tr104ActiveSipProxyServer(0, text), 0);
+    EXPECT_EQ(std::string(text), std::string(65, 'q'));
 }
 
 TEST_F(Servers, RoundTripThroughTheStore) {
@@ -466,7 +676,7 @@ TEST_F(Servers, EveryFunctionNeedsSip) {
 
 // --------------------------------------------------------- notifications
 
-TEST_F(ServersWithInbound, ChangeNotificationsReachTheAgentWithTheirNames) {
+TEST_F(Servers, ChangeNotificationsReachTheAgentWithTheirNames) {
     const char* const kPrefix = "InternetGatewayDevice.Services.VoiceService.1.VoiceProfile.1.SIP.";
     const struct {
         bool proxy;
@@ -481,10 +691,16 @@ TEST_F(ServersWithInbound, ChangeNotificationsReachTheAgentWithTheirNames) {
         {true, 1, "10.0.0.5", 65535, "ProxyServer", "ProxyServerPort", "65535"},
         {false, 1, "reg.example", 5070, "RegistrarServer", "RegistrarServerPort", "5070"},
         {false, 2, "10.0.0.6", 0, "X_NQ-TEL_Standby-RegistrarServer", "X_NQ-TEL_Standby-RegistrarServerPort", "0"},
+        // Any flag but 1 names the standby.
+        {true, 0, "zero.example", 5061, "X_NQ-TEL_Standby-ProxyServer", "X_NQ-TEL_Standby-ProxyServerPort", "5061"},
+        {true, 3, "three.example", 5062, "X_NQ-TEL_Standby-ProxyServer", "X_NQ-TEL_Standby-ProxyServerPort", "5062"},
+        {false, 0, "zero.reg", 5063, "X_NQ-TEL_Standby-RegistrarServer", "X_NQ-TEL_Standby-RegistrarServerPort", "5063"},
+        {false, 3, "three.reg", 5064, "X_NQ-TEL_Standby-RegistrarServer", "X_NQ-TEL_Standby-RegistrarServerPort",
+         "5064"},
     };
     int calls = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.hostName);
+        SCOPED_TRACE(std::string(c.hostName) + " flag " + std::to_string(c.flag));
         const SipServerRecord rec = serverRecord(c.flag, c.host, c.port, 1);
         ASSERT_TRUE(c.proxy ? tr104sim::notifyProxyChanged(sim, gCurrentModule, rec)
                             : tr104sim::notifyRegistrarChanged(sim, gCurrentModule, rec));
@@ -501,7 +717,7 @@ TEST_F(ServersWithInbound, ChangeNotificationsReachTheAgentWithTheirNames) {
     }
 }
 
-TEST_F(ServersWithInbound, NotifiedHostIsReadWithinItsField) {
+TEST_F(Servers, NotifiedHostIsReadWithinItsField) {
     // A host that fills its field to the last byte: reported cut to 65 characters, nothing past it.
     SipServerRecord rec = serverRecord(1, std::string(70, 'n'), 5060);
     ASSERT_TRUE(tr104sim::notifyProxyChanged(sim, gCurrentModule, rec));

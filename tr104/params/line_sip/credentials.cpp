@@ -215,11 +215,17 @@ constexpr IdentityPart kIdentityParts[] = {
 constexpr const char* kPlaceholderNumbers[] = {"*#zishd", "*#kvzmc"};
 
 // One request of the exchange, with its debug line; true when it succeeded.
-bool identityStep(const char* fn, u32 line, const char* step, LineAccess access, u32 nFlag, char* text) noexcept {
+bool identityStep(const char* fn, u32 line, const char* step, LineAccess access, u32 nFlag, char* text,
+                  bool failurePrinted = true) noexcept {
     u32 nLocate[4] = {1, 1, line, 0};
     const bool ok = access(nFlag, text, nLocate) == kOk;
-    TR104_DEBUG(fn, "Line %d %s %s.\r\n", line, step, ok ? "success" : "failed");
+    if (ok || failurePrinted) TR104_DEBUG(fn, "Line %d %s %s.\r\n", line, step, ok ? "success" : "failed");
     return ok;
+}
+
+// Departs from the other steps: a failed read of line 2's user name prints no line.
+bool failurePrinted(u32 line, u32 nFlag, const IdentityPart& part) noexcept {
+    return !(line == 2 && nFlag == kGet && part.text == &Identity::userName);
 }
 
 // Every part is tried, whatever became of the others; true when all succeeded.
@@ -227,28 +233,39 @@ bool accessIdentity(const char* fn, u32 line, u32 nFlag, Identity& identity) noe
     bool ok = true;
     for (const IdentityPart& part : kIdentityParts)
         ok = identityStep(fn, line, nFlag == kGet ? part.getStep : part.setStep, part.access, nFlag,
-                          identity.*part.text) && ok;
+                          identity.*part.text, failurePrinted(line, nFlag, part)) &&
+             ok;
     return ok;
 }
 
+// How far an exchange of the lines' identities came.
+enum class Exchange {
+    NotRead,    // a part of a line could not be read: nothing was set
+    SetPartly,  // every set was tried, and at least one of them failed
+    Done,
+};
+
 // Exchanges the identities of the two lines. Nothing is set unless both lines were read whole; a
 // part that cannot be set does not stop the others.
-bool exchangeIdentities(const char* fn) noexcept {
+Exchange exchangeIdentities(const char* fn) noexcept {
     Identity identity[2];
     std::memset(identity, 0, sizeof identity);
-    bool ok = accessIdentity(fn, 1, kGet, identity[0]);
-    ok = accessIdentity(fn, 2, kGet, identity[1]) && ok;
-    if (ok) {
+    bool read = accessIdentity(fn, 1, kGet, identity[0]);
+    read = accessIdentity(fn, 2, kGet, identity[1]) && read;
+    Exchange result = Exchange::NotRead;
+    if (read) {
+        bool set = true;
         for (u32 line = 1; line <= kLineCount; ++line) {
             char placeholder[sizeof Identity::number];
             putText(placeholder, kPlaceholderNumbers[line - 1]);
-            ok = identityStep(fn, line, kIdentityParts[0].setStep, kIdentityParts[0].access, kSet, placeholder) && ok;
+            set = identityStep(fn, line, kIdentityParts[0].setStep, kIdentityParts[0].access, kSet, placeholder) && set;
         }
-        ok = accessIdentity(fn, 1, kSet, identity[1]) && ok;
-        ok = accessIdentity(fn, 2, kSet, identity[0]) && ok;
+        set = accessIdentity(fn, 1, kSet, identity[1]) && set;
+        set = accessIdentity(fn, 2, kSet, identity[0]) && set;
+        result = set ? Exchange::Done : Exchange::SetPartly;
     }
     std::memset(identity, 0, sizeof identity);
-    return ok;
+    return result;
 }
 
 int phyReference(const char* fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
@@ -267,9 +284,13 @@ int phyReference(const char* fn, u32 nFlag, char* value, const u32* nLocate) noe
     if (nFlag != kSet) return badFlag(fn, nFlag);
     const char own[] = {static_cast<char>('0' + line), '\0'};
     if (stricmp(value, own) == 0) return kOk;
-    if (!exchangeIdentities(fn)) return kFailed;
+    const Exchange exchange = exchangeIdentities(fn);
+    if (exchange == Exchange::NotRead) return kFailed;
+    // Once sets went out the voice process holds (at least part of) the exchanged identities: the
+    // entry follows it even when a set failed, so that an agent reading it back does not ask for
+    // the exchange again and mix the identities further.
     putText(entry, kReferenceSize, value, kReferenceSize - 1);
-    return kOk;
+    return exchange == Exchange::Done ? kOk : kFailed;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // client process keeps; and the notifications of a changed proxy or registrar.
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "tr104/params/line_sip/server_records.hpp"
 
@@ -213,11 +214,13 @@ constexpr Handler kSecondaryOutboundProxyHandler{kSecondaryOutboundProxy, kGetOu
 
 // The transports of the proxies and registrars live only in this client process; they are never
 // sent. A set clears the stored text before it checks the value, so a refused value leaves it empty.
+// Threads of one client may get and set them at once: the texts are read and written under a lock.
 constexpr std::size_t kTransportSize = 10;
 constexpr std::size_t kTransportMax = 4;
 constexpr const char* kTransportNames[] = {"UDP", "TCP", "TLS", "SCTP"};
 
 char gTransports[4][kTransportSize] = {"UDP", "UDP", "UDP", "UDP"};
+std::mutex gTransportMutex;
 
 struct Transport {
     const char* arg;
@@ -229,15 +232,19 @@ int transport(const Transport& row, const char* fn, u32 nFlag, char* value) noex
     if (valueMissing(fn, value, row.arg)) return kBadArgument;
     char* stored = gTransports[row.index];
     if (nFlag == kGet) {
+        std::lock_guard<std::mutex> lock(gTransportMutex);
         takeText(value, stored, kTransportSize, kTransportMax);
         return kOk;
     }
     if (nFlag == kSet) {
-        std::memset(stored, 0, kTransportSize);
-        for (const char* name : kTransportNames) {
-            if (!sameText(value, name)) continue;
-            putText(stored, kTransportSize, name, kTransportMax);
-            return kOk;
+        {
+            std::lock_guard<std::mutex> lock(gTransportMutex);
+            std::memset(stored, 0, kTransportSize);
+            for (const char* name : kTransportNames) {
+                if (!sameText(value, name)) continue;
+                putText(stored, kTransportSize, name, kTransportMax);
+                return kOk;
+            }
         }
         sayf(fn, row.badValue, value);
         return kBadArgument;
