@@ -104,6 +104,13 @@ TEST_F(ProtocolName, VoiceProtocolTypeReadsTheNameAndLeavesTheProtocol) {
     EXPECT_NE(out.find("] get voice protocol type[H.248] \n"), std::string::npos) << out;
     EXPECT_EQ(gTr104CurrProtocolType, 4u);
 
+    // A shorter name is followed by zero bytes up to the sixth; nothing after it is written.
+    std::memset(text, 'z', sizeof text);
+    sim.setRule(kGetProtocolName, nameReply("SIP"));
+    ASSERT_EQ(Tr104VoiceProtocolType(0, text), 0);
+    EXPECT_EQ(std::string(text, 6), std::string("SIP\0\0\0", 6));
+    EXPECT_EQ(text[6], 'z');
+
     // A name that fills the 6 bytes is handed on terminated within them.
     std::memset(text, 'z', sizeof text);
     sim.setRule(kGetProtocolName, nameReply("ABCDEFGH"));

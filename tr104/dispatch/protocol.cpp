@@ -17,8 +17,6 @@ constexpr std::size_t kNameSize = 6;
 
 // The protocol numbers and their names; any other number is "NONE", any other name no protocol.
 constexpr Codes<u32, 2> kProtocolNames{{{kProtocolH248, "H.248"}, {kProtocolSip, "SIP"}}, "NONE"};
-// A name as the caller receives it: within kNameSize bytes, terminated.
-constexpr Text<kNameSize> kNameText{};
 
 constexpr const char* kProtocolNameFail = "get voice protocol type error \n";
 constexpr const char* kProtocolNameTrace = "get voice protocol type[%s] \n";
@@ -57,10 +55,10 @@ int voiceProtocolType(const char* fn, u32 nFlag, char* value) noexcept {
     if (nFlag != kGet) return badFlag(fn, nFlag);
     ProtocolName name;
     if (askProtocolName(fn, name) != kOk) return kFailed;
-    // The caller's buffer holds kNameSize bytes: a name that fills them is cut to stay terminated.
-    char field[kNameSize];
-    std::memcpy(field, name.text, sizeof field);
-    kNameText.read(field, value);
+    // The caller's kNameSize bytes receive the name and zero bytes up to the last one, as the primitive
+    // fills them; a name that fills them is cut to stay terminated.
+    std::memcpy(value, name.text, kNameSize);
+    value[kNameSize - 1] = '\0';
     return kOk;
 }
 
