@@ -571,6 +571,15 @@ TEST_F(ProfileSettings, WanNameOfBothStacks) {
     EXPECT_TRUE(sameRecord(onlyRequest(0x4086).record<SipWanNameRecord>(), zero<SipWanNameRecord>()));
     EXPECT_EQ(Tr104ProfileWanName(1, name), -2);
 
+    // A shorter name: the first 10 bytes are the whole reply, its zero bytes included.
+    reply = zero<SipWanNameRecord>();
+    std::memcpy(reply.aWanName, "ppp0", 4);
+    sim.setRule(0x4086, Rule::replyWith(reply));
+    std::memset(name, '#', sizeof name);
+    EXPECT_EQ(Tr104ProfileWanName(0, name), 0);
+    EXPECT_EQ(std::string(name, 10), std::string("ppp0\0\0\0\0\0\0", 10));
+    EXPECT_EQ(name[10], '#');
+
     setProtocol(kH248);
     sim.clearRequests();
     EXPECT_EQ(Tr104ProfileWanName(0, name), 0);

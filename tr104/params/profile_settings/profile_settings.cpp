@@ -236,8 +236,21 @@ constexpr Service<H248MatchModeRecord, Mapped<std::uint32_t, char>> kDigitMapMat
 
 // ------------------------------------------------------------------ WAN name
 
-// A name that fills the 10-byte field is handed on cut to 9 characters, terminated.
-constexpr Service<SipWanNameRecord, Text<sizeof SipWanNameRecord::aWanName>> kProfileWanNameSip{
+// The caller's first N bytes receive the whole field, the zero bytes after the name included; a field
+// without any zero byte is terminated at its last byte, so the caller always gets a text.
+template <std::size_t N>
+struct WholeText {
+    using Value = char;
+    using Field = char[N];
+    bool read(const Field& f, char* out) const noexcept {
+        std::memcpy(out, f, N);
+        if (std::memchr(f, 0, N) == nullptr) out[N - 1] = '\0';
+        return true;
+    }
+    bool write(const char*, Field&) const noexcept { return false; }  // read-only
+};
+
+constexpr Service<SipWanNameRecord, WholeText<sizeof SipWanNameRecord::aWanName>> kProfileWanNameSip{
     "pWanName",
     kNoLine,
     0x4086,
