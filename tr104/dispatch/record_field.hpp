@@ -17,13 +17,6 @@
 
 namespace tr104::param {
 
-// Where a request carries its line number. By default the first word of the record; a record whose
-// line sits elsewhere specialises this.
-template <class Rec>
-struct RecordLine {
-    static void put(Rec& rec, u32 line) noexcept { setFieldAt<u32>(rec, 0, line); }
-};
-
 // ------------------------------------------------------------ conversions
 // A conversion C has Value (the caller's type: u32 or char), Field (the field's type), and
 //   bool read(const Field&, Value* out) const   false: the record's value has no caller form

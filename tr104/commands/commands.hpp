@@ -1,0 +1,6 @@
+// The command ids of the voice process's message protocol, by name, shared by
+// the library and the simulated voice process. One part per family; the names
+// are those the system's failure lines use where it has them.
+#pragma once
+
+#include "tr104/commands/capabilities.hpp"
