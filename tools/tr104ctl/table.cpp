@@ -5,7 +5,8 @@
 
 #include <charconv>
 
-#include "tools/tr104ctl/rows/capabilities.hpp"
+#include "tr104/params/capabilities/catalogue.hpp"
+
 #include "tools/tr104ctl/rows/credentials.hpp"
 #include "tools/tr104ctl/rows/line.hpp"
 #include "tools/tr104ctl/rows/line_services.hpp"
@@ -15,6 +16,12 @@
 #include "tools/tr104ctl/rows/servers.hpp"
 
 namespace tr104ctl {
+
+// The families on the catalogue: their rows are expanded from the library's catalogue lines.
+namespace rows {
+inline constexpr Row kCapabilities[] = {TR104_CATALOGUE_CAPABILITIES(TR104CTL_ROW)};
+}  // namespace rows
+
 namespace {
 
 // One section per family; a new family adds its rows file above and its section here.
@@ -135,7 +142,11 @@ int call(const Row& row, unsigned int nFlag, void* value, const Locate& locate) 
         case 2: return std::get<2>(row.fn)(nFlag, byte);
         case 3: return std::get<3>(row.fn)(nFlag, word, loc);
         case 4: return std::get<4>(row.fn)(nFlag, text, loc);
-        default: return std::get<5>(row.fn)(nFlag, byte, loc);
+        case 5: return std::get<5>(row.fn)(nFlag, byte, loc);
+        case 6: return std::get<6>(row.fn)(static_cast<int>(nFlag), word);
+        case 7: return std::get<7>(row.fn)(static_cast<int>(nFlag), text);
+        case 8: return std::get<8>(row.fn)(static_cast<int>(nFlag), word, reinterpret_cast<int*>(loc));
+        default: return std::get<9>(row.fn)(static_cast<int>(nFlag), text, reinterpret_cast<int*>(loc));
     }
 }
 

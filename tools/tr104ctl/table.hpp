@@ -34,7 +34,13 @@ using DeviceByteFn = int (*)(unsigned int, unsigned char*) noexcept;
 using LocatedWordFn = int (*)(unsigned int, unsigned int*, unsigned int*) noexcept;
 using LocatedTextFn = int (*)(unsigned int, char*, unsigned int*) noexcept;
 using LocatedByteFn = int (*)(unsigned int, unsigned char*, unsigned int*) noexcept;
-using ParamFn = std::variant<DeviceWordFn, DeviceTextFn, DeviceByteFn, LocatedWordFn, LocatedTextFn, LocatedByteFn>;
+// The families whose prototypes take int nFlag and nLocate.
+using DeviceIntWordFn = int (*)(int, unsigned int*) noexcept;
+using DeviceIntTextFn = int (*)(int, char*) noexcept;
+using LocatedIntWordFn = int (*)(int, unsigned int*, int*) noexcept;
+using LocatedIntTextFn = int (*)(int, char*, int*) noexcept;
+using ParamFn = std::variant<DeviceWordFn, DeviceTextFn, DeviceByteFn, LocatedWordFn, LocatedTextFn, LocatedByteFn,
+                             DeviceIntWordFn, DeviceIntTextFn, LocatedIntWordFn, LocatedIntTextFn>;
 
 // Word, Text and Byte follow from the function's signature; WordList is a word function that takes
 // an array of words (a row made with Words{n}).
@@ -65,6 +71,29 @@ enum Trait : unsigned {
     kLocal = 1u << 6,
     kLocalUnderH248 = 1u << 7,
 };
+
+// A row of a table of entries ({j} or {k}) names its entry count in the catalogue's traits column.
+constexpr unsigned kEntries(unsigned count) { return count << 24; }
+inline constexpr unsigned kEntriesShift = 24;
+
+// What a catalogue line's access, rule and value columns give the tool.
+inline constexpr unsigned kAccessR = kRead;
+inline constexpr unsigned kAccessW = kWrite;
+inline constexpr unsigned kAccessRW = kReadWrite;
+inline constexpr unsigned kRuleBOTH = 0;
+inline constexpr unsigned kRuleANY = 0;
+inline constexpr unsigned kRuleROUTED = 0;
+inline constexpr unsigned kRuleMANUAL = 0;
+inline constexpr unsigned kRuleSIP_H248_ANSWERED = 0;
+inline constexpr unsigned kRuleSIP_ONLY = kSipOnly;
+inline constexpr unsigned kRuleARGS_FIRST = kSipOnly;
+inline constexpr unsigned kRuleSIP_H248_ACCEPTED = kSipOnly;
+inline constexpr unsigned kRuleH248_ONLY = kH248Only;
+inline constexpr unsigned kRuleH248_SIP_ACCEPTED = kH248Only;
+inline constexpr bool kListWORD = false;
+inline constexpr bool kListWORDS = true;
+inline constexpr bool kListBYTE = false;
+inline constexpr bool kListTEXT = false;
 
 // Largest text buffer a row may ask for, and the text the tool prints for a secret.
 inline constexpr std::size_t kMaxTextSize = 2048;
@@ -106,17 +135,33 @@ struct Row {
         check();
     }
 
+    // A row of a family's catalogue: its path, function, text size or word count, and traits (access,
+    // the protocols that have it, and the tool's own traits).
+    template <class Fn>
+    consteval Row(std::string_view p, Fn f, std::uint16_t sizeOrCount, unsigned t, bool wordList)
+        : path(p),
+          fn(f),
+          size(sizeOrCount),
+          entries(static_cast<std::uint8_t>(t >> kEntriesShift)),
+          list(wordList),
+          traits(t & ((1u << kEntriesShift) - 1)) {
+        if (!list && kind() != Kind::Text && sizeOrCount != 0) throw "only a text or a word list has a size";
+        check();
+    }
+
     constexpr Kind kind() const {
         if (list) return Kind::WordList;
         switch (fn.index()) {
             case 1:
-            case 4: return Kind::Text;
+            case 4:
+            case 7:
+            case 9: return Kind::Text;
             case 2:
             case 5: return Kind::Byte;
             default: return Kind::Word;
         }
     }
-    constexpr bool located() const { return fn.index() >= 3; }
+    constexpr bool located() const { return fn.index() == 3 || fn.index() == 4 || fn.index() == 5 || fn.index() >= 8; }
     constexpr bool readable() const { return (traits & kRead) != 0; }
     constexpr bool writable() const { return (traits & kWrite) != 0; }
     constexpr bool secret() const { return (traits & kSecret) != 0; }
@@ -140,6 +185,12 @@ private:
         if ((entryHolders == 1) != (entries != 0)) throw "{j} or {k} and the entry count go together";
     }
 };
+
+// A catalogue line as a row of the tool's table (see tr104/kinds/bind.hpp for the columns).
+#define TR104CTL_ROW(name, SHAPE, VALUE, size, ACCESS, RULE, IMPLS, path, ctl)                                    \
+    ::tr104ctl::Row{path, name, size,                                                                              \
+                    ::tr104ctl::kAccess##ACCESS | ::tr104ctl::kRule##RULE | static_cast<unsigned>(ctl),            \
+                    ::tr104ctl::kList##VALUE},
 
 // A path resolved to its row and instance numbers.
 struct Match {
