@@ -23,7 +23,10 @@
 
 #include "tr104/kinds/steps.hpp"
 
-namespace tr104::param {
+// The kinds live in tr104::kinds; the steps they are built from in tr104::param.
+namespace tr104::kinds {
+
+using namespace ::tr104::param;
 
 // ------------------------------------------------------------ members
 
@@ -76,7 +79,7 @@ struct InvertedFlag {
     using Value = u32;
     template <class F>
     consteval void fits() const {
-        Flag{}.fits<F>();
+        Flag{}.template fits<F>();
     }
     template <class F>
     bool read(const F& f, u32* out) const noexcept {
@@ -482,12 +485,12 @@ inline const V* shownValue(u32 nFlag, const V* value) noexcept {
 //   Lines<V>{}.entry(...).getFail(...).trace(...)
 template <class V>
 struct FieldTexts {
-    Say<V> entry;                   // after the pointer and line tests
-    Say<V> getFail;                 // the get failed
-    Say<V> unknown;                 // the reply's value has no caller form
-    Say<V> badValue;                // a set value was refused
-    Say<V> sendFail;                // the set could not be sent
-    Say<V> trace;                   // after a good get
+    Say<V> entry{};                   // after the pointer and line tests
+    Say<V> getFail{};                 // the get failed
+    Say<V> unknown{};                 // the reply's value has no caller form
+    Say<V> badValue{};                // a set value was refused
+    Say<V> sendFail{};                // the set could not be sent
+    Say<V> trace{};                   // after a good get
     Format<u32> badFlag{"param error, nFlag[%d]\n"};
 };
 
@@ -610,4 +613,4 @@ inline int run(const Field<Member, C, P>& row, Caller fn, u32 nFlag, typename C:
     return kBadArgument;
 }
 
-}  // namespace tr104::param
+}  // namespace tr104::kinds
