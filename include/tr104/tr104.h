@@ -26,5 +26,6 @@
 #include "tr104/profile_settings.h"
 #include "tr104/servers.h"
 #include "tr104/credentials.h"
+#include "tr104/physical.h"
 
 #endif

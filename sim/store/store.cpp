@@ -27,6 +27,7 @@ void installAll(Store& store) {
     installProfileSettings(store);
     installServers(store);
     installCredentials(store);
+    installPhysical(store);
 }
 
 }  // namespace tr104sim

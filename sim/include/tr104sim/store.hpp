@@ -48,6 +48,7 @@ void installLineServices(Store& store);
 void installProfileSettings(Store& store);
 void installServers(Store& store);
 void installCredentials(Store& store);
+void installPhysical(Store& store);
 
 // Everything the daemon and the round-trip tests use.
 void installAll(Store& store);

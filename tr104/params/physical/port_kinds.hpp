@@ -1,0 +1,81 @@
+// What the port and line test parameters share: the port number in
+// nLocate[1], debug lines printed from a row's format, values that the library
+// keeps per port in the memory of the calling process, and texts chosen from
+// a fixed list.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "tr104/dispatch/param.hpp"
+
+namespace tr104::param::physical {
+
+// The port (physical interface) of these parameters: nLocate[1], 1 or 2.
+inline constexpr int kPortIndex = 1;
+inline constexpr u32 kPortCount = 2;
+
+// "param error, nLocate[1]=%d" and true when the port is not 1 or 2.
+inline bool portInvalid(const char* fn, const u32* nLocate) noexcept {
+    return instanceInvalid(fn, nLocate, kPortIndex, 1, kPortCount);
+}
+
+// A debug line from a row's format with its values; nothing for a row without one. TR104_NOTE names
+// the line of the statement that prints.
+template <class... A>
+inline void note(Caller at, const char* format, A... values) noexcept {
+    if (format != nullptr && tr104::debugOn()) Tr104DebugPrint(at.fn, at.line, format, values...);
+}
+#define TR104_NOTE(fn, ...) ::tr104::param::physical::note(::tr104::param::Caller((fn)), __VA_ARGS__)
+
+// A word per port, kept by the library; a plain per-process value read and written whole.
+class PortWord {
+public:
+    constexpr explicit PortWord(u32 initial) : words_{initial, initial} {}
+    u32 get(u32 port) const noexcept { return words_[port - 1].load(std::memory_order_relaxed); }
+    void set(u32 port, u32 v) noexcept { words_[port - 1].store(v, std::memory_order_relaxed); }
+
+private:
+    std::atomic<u32> words_[kPortCount];
+};
+
+// A code of a record field and the text the caller sees for it.
+struct CodeText {
+    u32 code;
+    const char* text;
+};
+
+// The code of an exact text of the table; false when the text is not there.
+template <std::size_t N>
+inline bool codeOf(const CodeText (&table)[N], const char* text, u32& code) noexcept {
+    for (const CodeText& e : table)
+        if (sameText(text, e.text)) {
+            code = e.code;
+            return true;
+        }
+    return false;
+}
+
+// The text of a code; none when the table does not have it.
+template <std::size_t N>
+inline const char* textOf(const CodeText (&table)[N], u32 code) noexcept {
+    for (const CodeText& e : table)
+        if (e.code == code) return e.text;
+    return nullptr;
+}
+
+}  // namespace tr104::param::physical
+
+// An exported function of this family, with the argument types its callers were written against
+// (int nFlag, int nLocate[]): the row's implementation reads them as unsigned words.
+#define TR104_PHYSICAL_PORT(name, V, impl, row)                                              \
+    TR104_EXPORT int name(int nFlag, V* pValue, int* nLocate) noexcept {                     \
+        return impl(row, #name, static_cast<unsigned>(nFlag), pValue,                       \
+                    reinterpret_cast<const unsigned*>(nLocate));                              \
+    }
+#define TR104_PHYSICAL_DEVICE(name, V, impl, row)                                                      \
+    TR104_EXPORT int name(int nFlag, V* pValue) noexcept {                                             \
+        return impl(row, #name, static_cast<unsigned>(nFlag), pValue, nullptr);                       \
+    }
