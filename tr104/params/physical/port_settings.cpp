@@ -270,11 +270,11 @@ int runFlashTime(const FlashTime& row, const char* fn, u32 nFlag, u32* value, co
     }
     if (nFlag != kSet) return badFlag(fn, nFlag);
     if (*value % 10 != 0) {
-        TR104_DEBUG_TEXT(fn, row.notMultiple);
+        say(fn, row.notMultiple);
         return kBadArgument;
     }
     if (*value < row.min || *value > row.max) {
-        TR104_DEBUG_TEXT(fn, row.outOfRange);
+        say(fn, row.outOfRange);
         return kBadArgument;
     }
     rec.nMask = row.mask;
