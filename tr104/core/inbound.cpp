@@ -9,6 +9,7 @@
 
 #include "tr104/core/version.hpp"
 #include "tr104/ipc/wire.hpp"
+#include "tr104/registry/registry.hpp"
 #include "tr104/util/debug.hpp"
 
 TR104_REGISTER_VERSION(Inbound)
@@ -31,7 +32,7 @@ using Handler = void (*)(VoiceModuleMsg*);
 
 void setProtocol(VoiceModuleMsg* msg) { (void)Tr104SetProtocolType(msg); }
 
-// Notification codes: a handler, or none for the codes that are ignored without a message.
+// The codes of this layer: a handler, or none for the codes that are ignored without a message.
 struct Notification {
     unsigned code;
     Handler handler;
@@ -43,10 +44,6 @@ constexpr Notification kNotifications[] = {
     {42, nullptr},
     {45, nullptr},
     {46, nullptr},
-    {0x4007, Tr104RegParamsChangeNotify},
-    {0x400B, Tr104ProxyParamsChangeNotify},
-    {0x40CC, Tr104LineTelNumChangeNotify},
-    {0x40CF, Tr104LineAuthParamsChangeNotify},
 };
 
 std::uint32_t recordWord(const VoiceModuleMsg* msg, int index) {
@@ -97,6 +94,12 @@ extern "C" TR104_API void processVoiceModuleMsg(VoiceModuleMsg* pVoiceModuleMsg)
     for (const Notification& n : kNotifications) {
         if (n.code != pVoiceModuleMsg->cmd) continue;
         if (n.handler != nullptr) n.handler(pVoiceModuleMsg);
+        return;
+    }
+    // The families' notifications.
+    for (const tr104::registry::Notification& n : tr104::registry::notifications()) {
+        if (n.code != pVoiceModuleMsg->cmd) continue;
+        n.handler(pVoiceModuleMsg);
         return;
     }
     std::printf("pVoiceModuleMsg->cmd=%d error.\n", pVoiceModuleMsg->cmd);

@@ -18,18 +18,19 @@ extern "C" {
 
 TR104_API int gTr104CfgParamTimeout = 5000;
 
-// The handlers and counts are fixed; a handler not yet provided leaves its slot without one.
+// The counts are fixed; the handlers are the families' (tr104/registry), put in when the library is
+// loaded. A slot without one has none.
 TR104_API Tr104CfgParamInfo gTr104CfgParamInfo[TR104_CFG_PARAM_SLOTS] = {
-    {0, {}, 0, nullptr, nullptr, 3},  // setIpConfig
-    {0, {}, 0, nullptr, setRegServer, 2},
-    {0, {}, 0, nullptr, setSecondaryRegServer, 2},
-    {0, {}, 0, nullptr, setProxyServer, 2},
-    {0, {}, 0, nullptr, setSecondaryProxyServer, 2},
-    {0, {}, 0, nullptr, setLineAuthCfg, 2},
-    {0, {}, 0, nullptr, nullptr, 6},  // setSipVlanParam
-    {0, {}, 0, nullptr, nullptr, 6},  // setRtpVlanParam
-    {0, {}, 0, nullptr, setOutBoundProxyServer, 2},
-    {0, {}, 0, nullptr, setSecondaryOutBoundProxyServer, 2},
+    {0, {}, 0, nullptr, nullptr, 3},  // IP configuration
+    {0, {}, 0, nullptr, nullptr, 2},  // registrar
+    {0, {}, 0, nullptr, nullptr, 2},  // secondary registrar
+    {0, {}, 0, nullptr, nullptr, 2},  // proxy
+    {0, {}, 0, nullptr, nullptr, 2},  // secondary proxy
+    {0, {}, 0, nullptr, nullptr, 2},  // line credentials
+    {0, {}, 0, nullptr, nullptr, 6},  // signalling VLAN
+    {0, {}, 0, nullptr, nullptr, 6},  // media VLAN
+    {0, {}, 0, nullptr, nullptr, 2},  // outbound proxy
+    {0, {}, 0, nullptr, nullptr, 2},  // secondary outbound proxy
 };
 
 }  // extern "C"
