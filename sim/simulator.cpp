@@ -5,6 +5,8 @@
 #include <cstring>
 #include <sys/ipc.h>
 #include <sys/msg.h>
+#include <sys/prctl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "tr104/ipc/wire.hpp"
@@ -35,16 +37,21 @@ Simulator::Simulator() = default;
 
 Simulator::~Simulator() { stop(); }
 
+bool Simulator::openRequestQueue() {
+    int id = msgget(wire::kRequestQueueKey, IPC_CREAT | IPC_EXCL | 0600);
+    const bool created = id >= 0;
+    if (!created) id = msgget(wire::kRequestQueueKey, IPC_CREAT | 0600);
+    if (id < 0) return false;
+    createdRequestQueue_ = created;
+    requestQueue_ = id;
+    return true;
+}
+
 bool Simulator::start() {
     if (running_) return true;
-    requestQueue_ = msgget(wire::kRequestQueueKey, IPC_CREAT | IPC_EXCL | 0600);
-    if (requestQueue_ >= 0) {
-        createdRequestQueue_ = true;
-    } else {
-        requestQueue_ = msgget(wire::kRequestQueueKey, IPC_CREAT | 0600);
-    }
-    if (requestQueue_ < 0) return false;
+    if (!openRequestQueue()) return false;
     stop_ = false;
+    finished_ = false;
     thread_ = std::thread([this] { run(); });
     running_ = true;
     return true;
@@ -62,8 +69,12 @@ void Simulator::stop() {
     std::memset(&wake, 0, sizeof wake);
     wake.cmd_type = kStopType;
     // A reader blocked in msgrcv has an empty queue, so the wake-up fits; a full queue means the
-    // reader is busy and sees stop_ when it comes round.
-    (void)msgsnd(requestQueue_, &wake, wire::kFrameTextSize, IPC_NOWAIT);
+    // reader is busy and sees stop_ when it comes round. The wake-up is sent again while the reader
+    // runs on: it may have been reopening a removed queue when the first one went out.
+    for (int round = 0; !finished_; ++round) {
+        if (round % 50 == 0) (void)msgsnd(requestQueue_, &wake, wire::kFrameTextSize, IPC_NOWAIT);
+        usleep(1000);
+    }
     thread_.join();
     running_ = false;
 }
@@ -87,6 +98,8 @@ void Simulator::setRecording(bool on) {
     std::lock_guard<std::mutex> lock(mutex_);
     recording_ = on;
 }
+
+void Simulator::setReplyDelay(std::chrono::microseconds delay) { replyDelayUs_ = static_cast<long>(delay.count()); }
 
 std::vector<Request> Simulator::requests() const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -121,6 +134,12 @@ std::vector<int> Simulator::createdQueues() const {
     return created_;
 }
 
+void Simulator::forgetQueue(key_t key, int id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = queues_.find(key);
+    if (it != queues_.end() && it->second == id) queues_.erase(it);
+}
+
 int Simulator::queueFor(key_t key) const {
     // Called with mutex_ held.
     const auto it = queues_.find(key);
@@ -141,60 +160,85 @@ namespace {
 // reader is waited for but a reader that never comes does not hang the simulator.
 constexpr int kSendAttempts = 2000;
 
-bool sendFrame(int queue, long cmdType, std::uint32_t cmd, const std::uint8_t* reply, std::size_t size) {
+bool gone(int err) { return err == EIDRM || err == EINVAL; }
+
+// Sends one frame; 0 or the errno of the failed send.
+int sendFrame(int queue, long cmdType, std::uint32_t cmd, const std::uint8_t* reply, std::size_t size,
+              std::size_t textSize) {
     VoiceModuleMsg frame;
     std::memset(&frame, 0, sizeof frame);
     frame.cmd_type = cmdType;
     frame.cmd = cmd;
     if (size > sizeof frame.aReply) size = sizeof frame.aReply;
     if (size != 0) std::memcpy(frame.aReply, reply, size);
+    if (textSize > wire::kFrameTextSize) textSize = wire::kFrameTextSize;
     for (int attempt = 0; attempt < kSendAttempts; ++attempt) {
-        if (msgsnd(queue, &frame, wire::kFrameTextSize, IPC_NOWAIT) == 0) return true;
-        if (errno != EAGAIN && errno != EINTR) return false;
+        if (msgsnd(queue, &frame, textSize, IPC_NOWAIT) == 0) return 0;
+        if (errno != EAGAIN && errno != EINTR) return errno;
         usleep(1000);
     }
-    return false;
+    return EAGAIN;
+}
+
+// Sleeps until the moment, to within a few microseconds.
+void sleepUntil(std::chrono::steady_clock::time_point at) {
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+    timespec t{};
+    t.tv_sec = static_cast<time_t>(ns / 1'000'000'000LL);
+    t.tv_nsec = static_cast<long>(ns % 1'000'000'000LL);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    }
 }
 
 }  // namespace
 
+// A queue that was removed is opened again by its key, once per frame.
+bool Simulator::sendTo(key_t key, long cmdType, std::uint32_t cmd, const void* record, std::size_t size,
+                       std::size_t textSize) const {
+    if (key < 0) return false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int q;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            q = queueFor(key);
+        }
+        if (q < 0) return false;
+        const int err = sendFrame(q, cmdType, cmd, static_cast<const std::uint8_t*>(record), size, textSize);
+        if (err == 0) return true;
+        if (!gone(err)) return false;
+        forgetQueue(key, q);
+    }
+    return false;
+}
+
 bool Simulator::sendInbound(std::uint32_t moduleNumber, long cmdType, std::uint32_t code, const void* record,
                             std::size_t size) const {
-    const key_t key = wire::inboundKeyOfModule(moduleNumber);
-    if (key < 0) return false;
-    int q;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        q = queueFor(key);
-    }
-    return q >= 0 && sendFrame(q, cmdType, code, static_cast<const std::uint8_t*>(record), size);
+    return sendTo(wire::inboundKeyOfModule(moduleNumber), cmdType, code, record, size, wire::kFrameTextSize);
 }
 
 bool Simulator::sendReply(std::uint32_t moduleNumber, long cmdType, std::uint32_t cmd, const void* record,
-                          std::size_t size) const {
-    const key_t key = wire::replyKeyOfModule(moduleNumber);
-    if (key < 0) return false;
-    int q;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        q = queueFor(key);
-    }
-    return q >= 0 && sendFrame(q, cmdType, cmd, static_cast<const std::uint8_t*>(record), size);
+                          std::size_t size, std::size_t textSize) const {
+    return sendTo(wire::replyKeyOfModule(moduleNumber), cmdType, cmd, record, size, textSize);
 }
 
 void Simulator::run() {
+    // Reply delays are kept to the microsecond, not to the default timer slack of 50.
+    (void)prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
     VoiceModuleMsg frame;
     while (!stop_) {
         std::memset(&frame, 0, sizeof frame);
         const ssize_t n = msgrcv(requestQueue_, &frame, wire::kFrameTextSize, 0, MSG_NOERROR);
         if (n < 0) {
-            if (errno == EIDRM || errno == EINVAL) break;
-            if (errno != EINTR) usleep(1000);
+            const int err = errno;
+            // A removed request queue: a client that sends again reopens it by its key, and so do we.
+            if (gone(err) && openRequestQueue()) continue;
+            if (err != EINTR) usleep(1000);
             continue;
         }
         if (frame.cmd_type == kStopType) continue;
         handle(frame);
     }
+    finished_ = true;
 }
 
 void Simulator::handle(const VoiceModuleMsg& frame) {
@@ -221,6 +265,8 @@ void Simulator::handle(const VoiceModuleMsg& frame) {
     Reply reply;
     long cmdType = wire::kReplyType;
     std::uint32_t cmd = req.cmd;
+    std::size_t textSize = wire::kFrameTextSize;
+    if (const long us = replyDelayUs_; us > 0) sleepUntil(req.at + std::chrono::microseconds(us));
     if (rule) {
         if (rule->delay.count() > 0) std::this_thread::sleep_for(rule->delay);
         switch (rule->kind) {
@@ -238,12 +284,13 @@ void Simulator::handle(const VoiceModuleMsg& frame) {
         reply.send = true;
         if (rule->cmdType) cmdType = *rule->cmdType;
         if (rule->cmd) cmd = *rule->cmd;
+        textSize = rule->textSize;
     } else if (responder) {
         if (!responder(req, reply) || !reply.send) return;
     } else {
         return;
     }
-    sendReply(req.module, cmdType, cmd, reply.payload.data(), reply.payload.size());
+    sendReply(req.module, cmdType, cmd, reply.payload.data(), reply.payload.size(), textSize);
 }
 
 }  // namespace tr104sim

@@ -3,8 +3,12 @@
 // removes the IPC objects it created itself (and only those). On SIGUSR1 it
 // sends the four change notifications (registrar, proxy, directory number,
 // credentials) with what its store holds to the inbound queue of module 7.
+// --reply-delay-us N makes it answer each request N microseconds after it came,
+// like a voice process that is busy with calls.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -27,7 +31,7 @@ void onNotifySignal(int) { gNotify = 1; }
 constexpr std::uint32_t kNotifiedModule = 7;
 
 int usage() {
-    std::fprintf(stderr, "usage: tr104-voiced [--protocol sip|h248]\n");
+    std::fprintf(stderr, "usage: tr104-voiced [--protocol sip|h248] [--reply-delay-us N]\n");
     return 2;
 }
 
@@ -35,6 +39,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     tr104sim::Protocol protocol = tr104sim::Protocol::Sip;
+    long replyDelayUs = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--protocol" && i + 1 < argc) {
@@ -46,6 +51,12 @@ int main(int argc, char** argv) {
             } else {
                 return usage();
             }
+        } else if (arg == "--reply-delay-us" && i + 1 < argc) {
+            char* end = nullptr;
+            const char* text = argv[++i];
+            replyDelayUs = std::strtol(text, &end, 10);
+            // At most a minute: a larger delay is a typing error, not a busy voice process.
+            if (end == text || *end != '\0' || replyDelayUs < 0 || replyDelayUs > 60'000'000) return usage();
         } else {
             return usage();
         }
@@ -71,6 +82,7 @@ int main(int argc, char** argv) {
         return store.handle(req, reply);
     });
     sim.setRecording(false);
+    sim.setReplyDelay(std::chrono::microseconds(replyDelayUs));
     if (!sim.start()) {
         std::fprintf(stderr, "tr104-voiced: cannot open the request queue\n");
         return 1;

@@ -1,6 +1,7 @@
-// The request exchange: lock, drain, send, poll budget, failure marker.
+// The request exchange: lock, drain, send, reply wait, failure marker.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/ipc.h>
 #include <sys/msg.h>
 #include <sys/sem.h>
@@ -91,13 +92,13 @@ TEST_F(Exchange, StaleRepliesAreDrainedBeforeEveryRequest) {
 
 struct SilenceCase {
     unsigned moduleName;
-    int polls;
-    std::chrono::milliseconds atLeast;
+    int polls;                        // the count the failure line shows
+    std::chrono::milliseconds atLeast;  // the client's reply wait
 };
 
 class SilentVoiceProcess : public tr104test::SimFixture, public ::testing::WithParamInterface<SilenceCase> {};
 
-TEST_P(SilentVoiceProcess, FailsAfterItsPollBudgetAndFreesTheLock) {
+TEST_P(SilentVoiceProcess, FailsAfterItsReplyWaitAndFreesTheLock) {
     const SilenceCase c = GetParam();
     openClient(c.moduleName);
     IoSemMsgPara ctx;
@@ -113,6 +114,8 @@ TEST_P(SilentVoiceProcess, FailsAfterItsPollBudgetAndFreesTheLock) {
     EXPECT_EQ(out.rfind("\n[msgSndAndRcvSem,", 0), 0u) << out;
     EXPECT_NE(out.find(expected), std::string::npos) << out;
     EXPECT_GE(took, c.atLeast);
+    // Only a wait that would not end at all is caught here; how close it ends is measured by the benchmark.
+    EXPECT_LT(took, 3 * c.atLeast);
     // The context shows the request's own frame and an empty reply payload.
     EXPECT_EQ(ctx.cmd_type, gCurrentModule);
     EXPECT_EQ(ctx.cmd, 0x4072u);
@@ -126,6 +129,104 @@ INSTANTIATE_TEST_SUITE_P(Budgets, SilentVoiceProcess,
                                            SilenceCase{2, 52, 200ms},    // module 9
                                            SilenceCase{5, 52, 200ms}),   // module 13
                          [](const auto& test) { return "ModuleName" + std::to_string(test.param.moduleName); });
+
+// A reply is taken when it comes, however far into the wait that is.
+struct LateCase {
+    unsigned moduleName;
+    std::chrono::milliseconds delay;
+};
+
+class LateReply : public tr104test::SimFixture, public ::testing::WithParamInterface<LateCase> {};
+
+TEST_P(LateReply, IsTakenAndReturned) {
+    const LateCase c = GetParam();
+    openClient(c.moduleName);
+    const std::uint32_t answer = 0x600D;
+    Rule rule = Rule::reply(&answer, sizeof answer);
+    rule.delay = c.delay;
+    sim.setRule(0x4075, rule);
+    IoSemMsgPara ctx;
+    tr104MsgConstruct(&ctx);
+    ctx.cmd = 0x4075;
+    tr104test::StdoutCapture cap;
+    EXPECT_EQ(msgSndAndRcvSem(&ctx, 0), 4100);
+    EXPECT_EQ(cap.stop(), "");
+    EXPECT_EQ(ctx.cmd_type, 1u);
+    std::uint32_t got;
+    std::memcpy(&got, ctx.aReply, sizeof got);
+    EXPECT_EQ(got, answer);
+    EXPECT_EQ(lockValue(), 1);
+}
+
+// At once; after the first 20 ms (beyond the fifth poll of a fixed schedule); near the end of each wait.
+INSTANTIATE_TEST_SUITE_P(Delays, LateReply,
+                         ::testing::Values(LateCase{1, 0ms}, LateCase{1, 30ms}, LateCase{1, 850ms},
+                                           LateCase{2, 30ms}, LateCase{2, 150ms}),
+                         [](const auto& test) {
+                             return "ModuleName" + std::to_string(test.param.moduleName) + "After" +
+                                    std::to_string(test.param.delay.count()) + "ms";
+                         });
+
+long long threadCpuMicros() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    const auto us = [](const timeval& t) { return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_usec; };
+    return us(usage.ru_utime) + us(usage.ru_stime);
+}
+
+// The wait polls, but a second of it must not keep a processor busy.
+TEST_F(Exchange, WaitThatRunsOutUsesLittleProcessorTime) {
+    openClient(1);
+    IoSemMsgPara ctx = context(0x4072);
+    tr104test::StdoutCapture cap;
+    const long long before = threadCpuMicros();
+    EXPECT_EQ(msgSndAndRcvSem(&ctx, 0), -1);
+    const long long used = threadCpuMicros() - before;
+    cap.stop();
+    EXPECT_LE(used, 20000) << used << " us";
+}
+
+// Replies that end before the reply payload carry no reply; bytes a message did not carry read as zero.
+TEST_F(Exchange, ShortRepliesFailAndUncarriedBytesReadAsZero) {
+    openClient(1);
+    std::vector<std::uint8_t> record(2048, 0x5A);
+    struct Case {
+        std::size_t textSize;
+        int result;
+    };
+    for (const Case c : {Case{0, -1}, Case{1, -1}, Case{3, -1}, Case{4, -1}, Case{8, -1}, Case{2052, -1},
+                         Case{2053, 2053}, Case{2060, 2060}}) {
+        SCOPED_TRACE(c.textSize);
+        Rule rule = Rule::reply(record.data(), record.size());
+        rule.textSize = c.textSize;
+        sim.setRule(0x4076, rule);
+        IoSemMsgPara ctx = context(0x4076);
+        std::memset(ctx.aRequest, 0x11, sizeof ctx.aRequest);
+        std::memset(ctx.aReply, 0xAA, sizeof ctx.aReply);  // what an earlier exchange left
+        tr104test::StdoutCapture cap;
+        const int rc = msgSndAndRcvSem(&ctx, 0);
+        const std::string out = cap.stop();
+        EXPECT_EQ(rc, c.result);
+        EXPECT_EQ(ctx.cmd_type, 1u);
+        // The command's bytes that came, the others zero.
+        const std::uint32_t sent = 0x4076;
+        std::uint32_t cmd = 0;
+        std::memcpy(&cmd, &sent, std::min<std::size_t>(c.textSize, sizeof cmd));
+        EXPECT_EQ(ctx.cmd, cmd);
+        const std::size_t carried = c.textSize > 2052 ? c.textSize - 2052 : 0;
+        for (std::size_t i = 0; i < sizeof ctx.aReply; ++i)
+            ASSERT_EQ(ctx.aReply[i], i < carried ? 0x5A : 0) << i;
+        if (c.result == -1) {
+            const std::string line = "cmd_type(1) cmd(" + std::to_string(ctx.cmd) +
+                                     ") nReturnValue=" + std::to_string(c.textSize) + ", time=";
+            EXPECT_EQ(out.rfind("\n[msgSndAndRcvSem,", 0), 0u) << out;
+            EXPECT_NE(out.find(line), std::string::npos) << out;
+        } else {
+            EXPECT_EQ(out, "");
+        }
+        EXPECT_EQ(lockValue(), 1);
+    }
+}
 
 TEST_F(Exchange, FailureMarkerIsThirteenFFBytesAndAZero) {
     openClient(1);
@@ -276,6 +377,71 @@ TEST_F(Exchange, FailedSendSaysSoAndFreesTheLock) {
     EXPECT_EQ(out, "\n msgSndAndRcvSem - msg send  fail\n");
     EXPECT_EQ(lockValue(), 1);
 }
+
+// Nobody reads the request queue and it is full: the send gives up after the client's reply wait and
+// frees the lock, and a client waiting for the lock meanwhile gets it.
+struct FullQueueCase {
+    unsigned moduleName;
+    std::chrono::milliseconds wait;
+};
+
+class FullRequestQueue : public ::testing::TestWithParam<FullQueueCase> {};
+
+TEST_P(FullRequestQueue, SendGivesUpAfterTheReplyWaitAndTheNextClientGetsTheLock) {
+    const FullQueueCase c = GetParam();
+    ASSERT_EQ(tr104VoiceMsgQueuesInit(c.moduleName), 0);
+    VoiceModuleMsg filler;
+    std::memset(&filler, 0, sizeof filler);
+    filler.cmd_type = 7;
+    int queued = 0;
+    while (msgsnd(gTr104SndMsgQueueId, &filler, 4100, IPC_NOWAIT) == 0) ++queued;
+    ASSERT_EQ(errno, EAGAIN);
+    ASSERT_GT(queued, 0);
+
+    // The other client: the same kind in a process of its own, started while this one sends.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        close(fds[0]);
+        (void)!write(fds[1], "x", 1);
+        usleep(50000);  // let the first client take the lock
+        IoSemMsgPara ctx;
+        tr104MsgConstruct(&ctx);
+        ctx.cmd = 0x40d6;
+        tr104test::StdoutCapture cap;
+        const int rc = msgSndAndRcvSem(&ctx, 1);
+        const std::string out = cap.stop();
+        // It got the lock, and its own send gave up too.
+        _exit(rc == -1 && out == "\n msgSndAndRcvSem - msg send  fail\n" ? 0 : 1);
+    }
+    close(fds[1]);
+    char ready;
+    ASSERT_EQ(read(fds[0], &ready, 1), 1);
+    close(fds[0]);
+
+    IoSemMsgPara ctx;
+    tr104MsgConstruct(&ctx);
+    ctx.cmd = 0x40d6;
+    tr104test::StdoutCapture cap;
+    const auto start = Clock::now();
+    const int rc = msgSndAndRcvSem(&ctx, 1);
+    const auto took = Clock::now() - start;
+    const std::string out = cap.stop();
+    EXPECT_EQ(rc, -1);
+    EXPECT_EQ(out, "\n msgSndAndRcvSem - msg send  fail\n");
+    EXPECT_GE(took, c.wait);
+    EXPECT_LT(took, 3 * c.wait);
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(lockValue(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, FullRequestQueue,
+                         ::testing::Values(FullQueueCase{1, 1000ms}, FullQueueCase{2, 200ms}),
+                         [](const auto& test) { return "ModuleName" + std::to_string(test.param.moduleName); });
 
 void onAlarm(int) {}
 

@@ -114,6 +114,32 @@ TEST_F(Primitives, FailedExchangeLeavesBufferAndSaysSo) {
     EXPECT_EQ(buf, 5u);
 }
 
+// A reply that ends before its payload once passed for a good reply of zeros: the request's own cmd
+// was left in the receive frame.
+TEST_F(Primitives, RepliesEndingBeforeThePayloadFailEveryGet) {
+    for (std::size_t textSize : {0u, 3u, 2052u}) {
+        SCOPED_TRACE(textSize);
+        const std::uint32_t value = 9;
+        for (unsigned cmd : {0x4070u, 0x5002u}) {
+            Rule rule = Rule::reply(&value, sizeof value);
+            rule.textSize = textSize;
+            sim.setRule(cmd, rule);
+        }
+        tr104test::StdoutCapture cap;
+        std::uint32_t buf = 5;
+        tr104MsgConstruct(&ctx);
+        EXPECT_EQ(CfgPreHandleGetParam(&ctx, &buf, 4, 0x4070), -1);
+        EXPECT_EQ(buf, 5u);
+        char text[8] = "keep";
+        tr104MsgConstruct(&ctx);
+        EXPECT_EQ(CfgPreHandleGetStringParam(&ctx, text, sizeof text, 0x4070), -1);
+        EXPECT_STREQ(text, "keep");
+        std::uint8_t record[2048] = {};
+        EXPECT_EQ(tr104MsgSndAndWaitIfNeedResponse(0x5002, record, sizeof record, 0), -1);
+        EXPECT_NE(cap.stop().find("]: msgSndAndRcvSem() err!\n"), std::string::npos);
+    }
+}
+
 TEST_F(Primitives, StringGetCopiesBoundedText) {
     sim.setRule(2, Rule::reply("H.248", 6));
     char text[8];

@@ -23,7 +23,8 @@ using namespace std::chrono_literals;
 // tr104-voiced, started as this test program was configured.
 class Daemon : public tr104test::VoiceDaemon {
 public:
-    explicit Daemon(const char* protocol) : tr104test::VoiceDaemon(TR104_VOICED_COMMAND, protocol) {}
+    explicit Daemon(const char* protocol, const std::string& replyDelayUs = "0")
+        : tr104test::VoiceDaemon(TR104_VOICED_COMMAND, protocol, replyDelayUs) {}
 };
 
 TEST(VoiceDaemon, AnswersAndRemovesOnlyWhatItCreated) {
@@ -51,6 +52,49 @@ TEST(VoiceDaemon, StopsOnInterruptAndKeepsAQueueItFound) {
     ASSERT_TRUE(daemon.ready());
     EXPECT_EQ(daemon.stop(SIGINT), 0);
     EXPECT_EQ(msgget(30, 0), queue);
+}
+
+// A voice process restarting under a running client removes its queues; the daemon and the client
+// both open them again by their keys.
+TEST(VoiceDaemon, KeepsAnsweringWhenItsQueuesAreRemoved) {
+    Daemon daemon("sip");
+    ASSERT_TRUE(daemon.ready());
+    ASSERT_EQ(tr104VoiceMsgQueuesInit(1), 0);
+    ASSERT_EQ(Tr104RefreshCurrProtocolType(), 0);
+    unsigned value = 0;
+    ASSERT_EQ(Tr104ProfileNumber(0, &value), 0);
+    ASSERT_EQ(msgctl(gTr104SndMsgQueueId, IPC_RMID, nullptr), 0);
+    ASSERT_EQ(msgctl(gTr104RcvOutMsgQueueId, IPC_RMID, nullptr), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Tr104ProfileNumber(0, &value), 0) << i;
+    EXPECT_EQ(daemon.stop(SIGTERM), 0);
+}
+
+// Every answer comes after the delay: within the second of module number 7, after the 200 ms of module
+// number 9.
+TEST(VoiceDaemon, AnswersAfterTheReplyDelay) {
+    Daemon daemon("sip", "400000");
+    ASSERT_TRUE(daemon.ready());
+    ASSERT_EQ(tr104VoiceMsgQueuesInit(1), 0);
+    ASSERT_EQ(Tr104RefreshCurrProtocolType(), 0);
+    unsigned value = 0;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Tr104ProfileNumber(0, &value), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 400ms);
+    gTr104RcvOutMsgQueueId = -1;
+    gTr104RcvInMsgQueueId = -1;
+    ASSERT_EQ(tr104VoiceMsgQueuesInit(2), 0);
+    EXPECT_EQ(Tr104ProfileNumber(0, &value), -1);
+    EXPECT_EQ(daemon.stop(SIGTERM), 0);
+}
+
+TEST(VoiceDaemon, RefusesABadReplyDelay) {
+    for (const char* bad : {"-1", "x", "60000001"}) {
+        tr104test::Child child(tr104test::commandLine(TR104_VOICED_COMMAND, {"--reply-delay-us", bad}), true);
+        std::string out, err;
+        child.collect(out, err);
+        EXPECT_EQ(child.finish(), 2) << bad;
+        EXPECT_NE(err.find("--reply-delay-us N"), std::string::npos) << err;
+    }
 }
 
 }  // namespace

@@ -96,8 +96,8 @@ private:
 // tr104-voiced, ready once it has printed its first line.
 class VoiceDaemon {
 public:
-    VoiceDaemon(const char* command, const char* protocol)
-        : child_(commandLine(command, {"--protocol", protocol}), false),
+    VoiceDaemon(const char* command, const char* protocol, const std::string& replyDelayUs = "0")
+        : child_(commandLine(command, {"--protocol", protocol, "--reply-delay-us", replyDelayUs}), false),
           ready_(child_.line().find("answering as") != std::string::npos) {}
     bool ready() const { return ready_; }
     // Stops it with the signal and returns its exit status.

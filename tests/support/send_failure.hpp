@@ -1,6 +1,7 @@
 // Requests that cannot be sent. While a SendFailure lives, every request of its
 // command that the library puts on the voice process's request queue is refused
-// as the kernel refuses a message (msgsnd gives -1, errno EINVAL); everything
+// as the kernel refuses a message it has no memory for (msgsnd gives -1, errno
+// ENOMEM: not an error that a reopened queue would cure); everything
 // else, the other commands and all the simulator's replies, goes through. The
 // gets and the other sets of a sequence keep working, so a test can fail one
 // set in the middle of it.
@@ -58,7 +59,7 @@ extern "C" __attribute__((visibility("default"))) int msgsnd(int msqid, const vo
         std::memcpy(&cmd, static_cast<const unsigned char*>(msgp) + offsetof(VoiceModuleMsg, cmd), sizeof cmd);
         if (cmd == refused) {
             ++tr104test::send_failure::gRefused;
-            errno = EINVAL;
+            errno = ENOMEM;
             return -1;
         }
     }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "tr104/core/version.hpp"
+#include "tr104/ipc/objects.hpp"
 #include "tr104/ipc/wire.hpp"
 #include "tr104/registry/registry.hpp"
 #include "tr104/util/debug.hpp"
@@ -21,9 +22,6 @@ TR104_API Tr104LoadVoicePagesFunc gLoadVoicePagesFunc = nullptr;
 
 namespace tr104::core {
 extern unsigned gModuleName;
-}
-namespace tr104::ipc {
-int openTrustedQueue(key_t key) noexcept;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // flight: the system-wide request lock is held from before the drain of stale
 // replies until the reply has been copied.
 #include <cerrno>
+#include <cstddef>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,8 @@
 #include <sys/sem.h>
 #include <unistd.h>
 
+#include "tr104/ipc/objects.hpp"
+#include "tr104/ipc/pacer.hpp"
 #include "tr104/ipc/wire.hpp"
 #include "tr104/util/debug.hpp"
 #include "tr104/util/settings.hpp"
@@ -23,12 +26,16 @@ extern unsigned int gTr104CurrProtocolType;
 
 namespace {
 
+namespace ipc = tr104::ipc;
+namespace wire = tr104::wire;
+
 constexpr unsigned kSaveVoiceCfg = 99;
 
-// Holds the request lock for one scope; released on every path out.
+// Holds the request lock for one scope; released on every path out. A lock that is gone when it is
+// taken is opened again, once, and the context's id follows it.
 class RequestLock {
 public:
-    explicit RequestLock(int semId) : semId_(semId) {
+    explicit RequestLock(int& semId) : semId_(semId) {
         const long ms = tr104::settings::lockWaitMs();
         held_ = take(ms);
         if (!held_) {
@@ -57,6 +64,7 @@ private:
         clock_gettime(CLOCK_MONOTONIC, &now);
         const long long deadline = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec + ms * 1000000LL;
         sembuf op{0, -1, SEM_UNDO};
+        bool reopened = false;
         for (;;) {
             clock_gettime(CLOCK_MONOTONIC, &now);
             long long left = deadline - (static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
@@ -65,30 +73,100 @@ private:
             wait.tv_sec = static_cast<time_t>(left / 1000000000LL);
             wait.tv_nsec = static_cast<long>(left % 1000000000LL);
             if (semtimedop(semId_, &op, 1, &wait) == 0) return true;
-            if (errno != EINTR || left == 0) return false;
+            const int err = errno;
+            if (ipc::objectGone(err) && !reopened) {
+                reopened = true;
+                const int fresh = ipc::renewLock(semId_);
+                errno = err;
+                if (fresh < 0) return false;
+                semId_ = fresh;
+                continue;
+            }
+            if (err != EINTR || left == 0) return false;
         }
     }
 
-    int semId_;
+    int& semId_;
     bool held_ = false;
 };
 
 constexpr int kReceiveFlags = IPC_NOWAIT | MSG_NOERROR;
 
-// Removes every message waiting on the reply queue.
-bool clearMsgQueue(int queueId) {
-    VoiceModuleMsg scratch;
+// Removes every message waiting on the reply queue, into scratch. A queue that is gone is opened
+// again, once, and drained from the start.
+bool clearMsgQueue(int& queueId, VoiceModuleMsg& scratch) {
+    bool reopened = false;
+    const auto renewed = [&](int err) {
+        if (reopened || !ipc::objectGone(err)) return false;
+        reopened = true;
+        const int fresh = ipc::renewReplyQueue(queueId);
+        if (fresh < 0) return false;
+        queueId = fresh;
+        return true;
+    };
     for (;;) {
         msqid_ds ds{};
         if (msgctl(queueId, IPC_STAT, &ds) != 0) {
+            if (renewed(errno)) continue;
             std::printf("\rget message queue configuration failed.\n");
             return false;
         }
         if (ds.msg_qnum == 0) return true;
-        if (msgrcv(queueId, &scratch, tr104::wire::kFrameTextSize, 0, kReceiveFlags) < 0) {
+        if (msgrcv(queueId, &scratch, wire::kFrameTextSize, 0, kReceiveFlags) < 0) {
+            if (renewed(errno)) continue;
             std::printf("\r\nreceive message in clearMsgQueue failed.\n");
             return false;
         }
+    }
+}
+
+// Queues the request. A full queue is waited on for room no longer than the client waits for a
+// reply: a voice process that reads nothing must not keep the caller, and with it the request lock
+// that every other client waits for, for ever. A queue that is gone is opened again, once.
+bool sendRequest(int& queueId, const VoiceModuleMsg& frame, long waitMs) {
+    ipc::PollPacer pacer(waitMs);
+    bool reopened = false;
+    for (;;) {
+        if (msgsnd(queueId, &frame, wire::kFrameTextSize, IPC_NOWAIT) == 0) return true;
+        const int err = errno;
+        if (err == EINTR) continue;
+        if (ipc::objectGone(err) && !reopened) {
+            reopened = true;
+            const int fresh = ipc::renewRequestQueue(queueId);
+            if (fresh < 0) return false;
+            queueId = fresh;
+            continue;
+        }
+        if (err != EAGAIN || !pacer.pause()) return false;
+    }
+}
+
+// Polls the reply queue into reply until a message comes or the wait runs out. Returns the bytes
+// of message text received, or -1; polls counts the receives that found nothing. The bytes of the
+// frame that a short message did not carry are zero. A queue that is gone is opened again, once:
+// the voice process answers on whatever queue has the key.
+ssize_t awaitReply(int& queueId, VoiceModuleMsg& reply, long waitMs, unsigned& polls) {
+    ipc::PollPacer pacer(waitMs);
+    bool reopened = false;
+    polls = 0;
+    for (;;) {
+        const ssize_t n = msgrcv(queueId, &reply, wire::kFrameTextSize, 0, kReceiveFlags);
+        if (n >= 0) {
+            auto* text = reinterpret_cast<unsigned char*>(&reply) + offsetof(VoiceModuleMsg, cmd);
+            std::memset(text + n, 0, wire::kFrameTextSize - static_cast<std::size_t>(n));
+            return n;
+        }
+        const int err = errno;
+        if (ipc::objectGone(err) && !reopened) {
+            reopened = true;
+            const int fresh = ipc::renewReplyQueue(queueId);
+            if (fresh >= 0) {
+                queueId = fresh;
+                continue;
+            }
+        }
+        ++polls;
+        if (!pacer.pause()) return -1;
     }
 }
 
@@ -109,7 +187,9 @@ extern "C" TR104_API int msgSndAndRcvSem(IoSemMsgPara* pIoSemMsgPara, unsigned i
         std::printf("\n msgSndAndRcvSem - decrSem fail\n");
         return -1;
     }
-    if (!clearMsgQueue(ctx.nRcvQueueId)) {
+    // The drain's scratch frame receives the reply afterwards.
+    VoiceModuleMsg reply;
+    if (!clearMsgQueue(ctx.nRcvQueueId, reply)) {
         std::printf("\n msgSndAndRcvSem - clearMsgQueue fail\n");
         return -1;
     }
@@ -119,37 +199,31 @@ extern "C" TR104_API int msgSndAndRcvSem(IoSemMsgPara* pIoSemMsgPara, unsigned i
     frame.cmd_type = static_cast<long>(ctx.cmd_type);
     frame.cmd = ctx.cmd;
     std::memcpy(frame.aRequest, ctx.aRequest, sizeof frame.aRequest);
-    int sent;
-    do {
-        sent = msgsnd(ctx.nSndQueueId, &frame, tr104::wire::kFrameTextSize, 0);
-    } while (sent != 0 && errno == EINTR);
-    if (sent != 0) {
+    const long waitMs = wire::replyWaitMs(ctx.cmd_type);
+    if (!sendRequest(ctx.nSndQueueId, frame, waitMs)) {
         std::printf("\n msgSndAndRcvSem - msg send  fail\n");
         return -1;
     }
     if (ifNeedResponse == 1) return 0;
 
-    const unsigned budget = tr104::wire::replyPollBudget(ctx.cmd_type);
     unsigned polls = 0;
-    ssize_t received = -1;
-    for (;;) {
-        received = msgrcv(ctx.nRcvQueueId, &frame, tr104::wire::kFrameTextSize, 0, kReceiveFlags);
-        if (received >= 0) break;
-        if (polls == 0) usleep(1);
-        ++polls;
-        if (polls % 5 == 0) usleep(20000);
-        if (polls > budget) break;
+    const ssize_t received = awaitReply(ctx.nRcvQueueId, reply, waitMs, polls);
+    if (received >= 0) {
+        // A message that ends early reads as zero where it carried nothing.
+        ctx.cmd_type = static_cast<unsigned>(reply.cmd_type);
+        ctx.cmd = reply.cmd;
+        std::memcpy(ctx.aReply, reply.aReply, sizeof ctx.aReply);
+    } else {
+        // No reply: the context keeps the request's own type and command and an empty reply payload.
+        std::memset(ctx.aReply, 0, sizeof ctx.aReply);
     }
-    // Without a reply the context keeps the request's type: a failed msgrcv need not leave the
-    // buffer alone (qemu's user-mode emulation overwrites the message type).
-    if (received >= 0) ctx.cmd_type = static_cast<unsigned>(frame.cmd_type);
-    ctx.cmd = frame.cmd;
-    std::memcpy(ctx.aReply, frame.aReply, sizeof ctx.aReply);
     lock.release();
-    if (tr104::wire::isFailureMarker(ctx.aReply)) return -1;
-    if (received >= 0) return static_cast<int>(received);
+    if (wire::isFailureMarker(ctx.aReply)) return -1;
+    if (received > static_cast<ssize_t>(wire::kReplyPayloadStart)) return static_cast<int>(received);
+    // Nothing came, or a message that ends before the reply payload: no reply either.
+    const unsigned shown = received < 0 ? wire::replyPollCount(static_cast<std::uint32_t>(frame.cmd_type)) : polls;
     std::printf("\n[%s,%d]: cmd_type(%d) cmd(%d) nReturnValue=%d, time=%d\n", "msgSndAndRcvSem", __LINE__,
-                ctx.cmd_type, ctx.cmd, static_cast<int>(received), polls);
+                ctx.cmd_type, ctx.cmd, static_cast<int>(received), shown);
     return -1;
 }
 

@@ -10,6 +10,7 @@
 #include <sys/sem.h>
 #include <unistd.h>
 
+#include "tr104/ipc/objects.hpp"
 #include "tr104/ipc/wire.hpp"
 #include "tr104/util/debug.hpp"
 
@@ -23,8 +24,13 @@ TR104_API int gTr104RcvInMsgQueueId = -1;
 
 namespace {
 
+// The key the reply queue was opened with (it depends on the opener); -1 while none is open.
+key_t gReplyQueueKey = -1;
+
 constexpr int kSemPerms = TR104_SEM_PERMS;
 constexpr int kQueuePerms = TR104_QUEUE_PERMS;
+
+constexpr const char* kReplyQueueFail = "msgget tr104 receive msg queue failed, errno = %d\n";
 
 union SemArg {
     int val;
@@ -91,7 +97,14 @@ bool openQueue(int* id, key_t key, const char* failText) {
         return false;
     }
     if (!queueTrusted(q, key)) return false;
-    *id = q;
+    __atomic_store_n(id, q, __ATOMIC_RELAXED);
+    return true;
+}
+
+bool openReplyQueue(key_t key) {
+    if (gTr104RcvOutMsgQueueId != -1) return true;
+    if (!openQueue(&gTr104RcvOutMsgQueueId, key, kReplyQueueFail)) return false;
+    __atomic_store_n(&gReplyQueueKey, key, __ATOMIC_RELAXED);
     return true;
 }
 
@@ -99,26 +112,48 @@ bool openLockIfNeeded() {
     if (gTr104RcvMsgQueueSemId != -1) return true;
     const int id = openLock();
     if (id < 0) return false;
-    gTr104RcvMsgQueueSemId = id;
+    __atomic_store_n(&gTr104RcvMsgQueueSemId, id, __ATOMIC_RELAXED);
     return true;
+}
+
+// Replaces the global id staleId by what open() gives. No lock: every thread that reopens gets the
+// same object from the kernel (creation by key is atomic), and only the first exchange of the old
+// id for the new one is kept.
+int renew(int* global, int staleId, int (*open)()) {
+    if (staleId < 0) return -1;
+    int current = __atomic_load_n(global, __ATOMIC_RELAXED);
+    if (current < 0) return -1;
+    if (current != staleId) return current;
+    const int fresh = open();
+    if (fresh < 0) return -1;
+    if (__atomic_compare_exchange_n(global, &current, fresh, false, __ATOMIC_RELAXED, __ATOMIC_RELAXED))
+        return fresh;
+    return current;
+}
+
+int openRequestQueue() { return tr104::ipc::openTrustedQueue(tr104::wire::kRequestQueueKey); }
+
+int openReplyQueueAgain() {
+    const key_t key = __atomic_load_n(&gReplyQueueKey, __ATOMIC_RELAXED);
+    return key < 0 ? -1 : tr104::ipc::openTrustedQueue(key);
 }
 
 }  // namespace
 
 namespace tr104::ipc {
-// Opens a queue by key and checks it like the openers do; -1 when it cannot be opened or is not trusted.
+
 int openTrustedQueue(key_t key) noexcept {
     const int q = msgget(key, IPC_CREAT | kQueuePerms);
     if (q < 0 || !queueTrusted(q, key)) return -1;
     return q;
 }
+
+// A lock that is gone is opened as at start-up: whoever creates it again sets it free, once.
+int renewLock(int staleId) noexcept { return renew(&gTr104RcvMsgQueueSemId, staleId, openLock); }
+int renewRequestQueue(int staleId) noexcept { return renew(&gTr104SndMsgQueueId, staleId, openRequestQueue); }
+int renewReplyQueue(int staleId) noexcept { return renew(&gTr104RcvOutMsgQueueId, staleId, openReplyQueueAgain); }
+
 }  // namespace tr104::ipc
-
-namespace {
-
-constexpr const char* kReplyQueueFail = "msgget tr104 receive msg queue failed, errno = %d\n";
-
-}  // namespace
 
 extern "C" TR104_API int tr104VoiceMsgQueuesInit(unsigned int moduleName) noexcept {
     if (!openLockIfNeeded()) return -1;
@@ -132,7 +167,7 @@ extern "C" TR104_API int tr104VoiceMsgQueuesInit(unsigned int moduleName) noexce
     }
     gCurrentModule = kind->moduleNumber;
     if (kind->replyKey < 0) return 0;
-    if (!openQueue(&gTr104RcvOutMsgQueueId, kind->replyKey, kReplyQueueFail)) return -1;
+    if (!openReplyQueue(kind->replyKey)) return -1;
     if (!openQueue(&gTr104RcvInMsgQueueId, kind->inboundKey, "msgget tr104 receive in msg queue failed, errno = %d\n"))
         return -1;
     return 0;
@@ -144,7 +179,7 @@ extern "C" TR104_API int VoipOmInit(void) noexcept {
     if (!openQueue(&gTr104SndMsgQueueId, tr104::wire::kRequestQueueKey,
                    "\r\n msgget VoipOmInit send msg queue failed, errno = %d"))
         return -1;
-    if (!openQueue(&gTr104RcvOutMsgQueueId, tr104::wire::kOmReplyQueueKey, kReplyQueueFail)) return -1;
+    if (!openReplyQueue(tr104::wire::kOmReplyQueueKey)) return -1;
     return 0;
 }
 
@@ -152,9 +187,10 @@ extern "C" TR104_API int tr104MsgConstruct(IoSemMsgPara* pMsg) noexcept {
     if (pMsg == nullptr) return -1;
     std::memset(pMsg, 0, sizeof(*pMsg));
     pMsg->cmd_type = gCurrentModule;
-    pMsg->nSemId = gTr104RcvMsgQueueSemId;
-    pMsg->nSndQueueId = gTr104SndMsgQueueId;
-    pMsg->nRcvQueueId = gTr104RcvOutMsgQueueId;
+    // An exchange on another thread may have just replaced an id that was gone.
+    pMsg->nSemId = __atomic_load_n(&gTr104RcvMsgQueueSemId, __ATOMIC_RELAXED);
+    pMsg->nSndQueueId = __atomic_load_n(&gTr104SndMsgQueueId, __ATOMIC_RELAXED);
+    pMsg->nRcvQueueId = __atomic_load_n(&gTr104RcvOutMsgQueueId, __ATOMIC_RELAXED);
     return 0;
 }
 

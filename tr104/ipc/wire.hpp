@@ -59,10 +59,21 @@ constexpr key_t inboundKeyOfModule(std::uint32_t moduleNumber) {
     return -1;
 }
 
-// Poll budget N of the exchange: the highest poll count still followed by another poll.
-constexpr unsigned replyPollBudget(std::uint32_t moduleNumber) {
-    return (moduleNumber == 7 || moduleNumber == 10) ? 251u : 51u;
+// How long a client waits for a reply: about a second for module numbers 7 and 10, a fifth of
+// one for the others. A full request queue is waited on no longer either.
+constexpr long replyWaitMs(std::uint32_t moduleNumber) {
+    return (moduleNumber == 7 || moduleNumber == 10) ? 1000 : 200;
 }
+
+// The poll count that the failure line of a wait that ran out shows: that of the fixed schedule the
+// wait replaces (a 20 ms pause after every fifth poll), 252 polls for a second and 52 for 200 ms.
+constexpr unsigned replyPollCount(std::uint32_t moduleNumber) {
+    return (moduleNumber == 7 || moduleNumber == 10) ? 252u : 52u;
+}
+
+// Bytes of message text before the reply payload (cmd and the request payload): a message no
+// longer than this carries no reply.
+inline constexpr std::size_t kReplyPayloadStart = 4 + kPayloadSize;
 
 // The text after the message type is cmd, request payload, reply payload: 4100 bytes
 // on every word size, directly behind the kernel's long.

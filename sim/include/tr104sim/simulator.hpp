@@ -44,6 +44,9 @@ struct Rule {
     std::optional<std::uint32_t> cmd;    // default: the request's cmd
     std::chrono::milliseconds delay{0};  // wait before answering
     int times = -1;                      // how many requests the rule serves; -1 for all
+    // Bytes of message text after the message type; fewer than the full frame's make a reply
+    // that breaks the contract (it ends early).
+    std::size_t textSize = TR104_FRAME_TEXT_SIZE;
 
     static Rule reply(const void* rec, std::size_t size);
     template <class T>
@@ -85,6 +88,9 @@ public:
     void setResponder(Responder responder);
     // Whether requests are kept for requests() (on by default; a long-running daemon turns it off).
     void setRecording(bool on);
+    // A fixed pause between taking a request and sending its reply (none by default), measured from
+    // the request's arrival; it adds to a rule's own delay.
+    void setReplyDelay(std::chrono::microseconds delay);
 
     std::vector<Request> requests() const;
     std::vector<Request> requestsFor(std::uint32_t cmd) const;
@@ -98,11 +104,14 @@ public:
     bool sendInbound(std::uint32_t moduleNumber, long cmdType, std::uint32_t code, const void* record,
                      std::size_t size) const;
 
-    // Puts a frame directly on the reply queue of a module number (a stale or stray reply).
+    // Puts a frame directly on the reply queue of a module number (a stale or stray reply); textSize
+    // bytes of message text after the type.
     bool sendReply(std::uint32_t moduleNumber, long cmdType, std::uint32_t cmd, const void* record,
-                   std::size_t size) const;
+                   std::size_t size, std::size_t textSize = TR104_FRAME_TEXT_SIZE) const;
 
-    // Ids of objects this simulator created (for a daemon that removes only its own).
+    // Ids of objects this simulator created (for a daemon that removes only its own). A queue that is
+    // removed while the simulator runs is opened again (created, if nobody else has done so), and
+    // these follow.
     bool createdRequestQueue() const { return createdRequestQueue_; }
     int requestQueueId() const { return requestQueue_; }
     std::vector<int> createdQueues() const;
@@ -110,13 +119,19 @@ public:
 private:
     void run();
     void handle(const VoiceModuleMsg& frame);
+    bool openRequestQueue();
     int queueFor(key_t key) const;
+    void forgetQueue(key_t key, int id) const;
+    bool sendTo(key_t key, long cmdType, std::uint32_t cmd, const void* record, std::size_t size,
+                std::size_t textSize) const;
 
-    int requestQueue_ = -1;
-    bool createdRequestQueue_ = false;
+    std::atomic<int> requestQueue_{-1};
+    std::atomic<bool> createdRequestQueue_{false};
     std::thread thread_;
     bool running_ = false;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> finished_{false};
+    std::atomic<long> replyDelayUs_{0};  // a word the 32-bit target can load without a library call
 
     mutable std::mutex mutex_;
     mutable std::condition_variable cv_;
