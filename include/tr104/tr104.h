@@ -27,5 +27,6 @@
 #include "tr104/servers.h"
 #include "tr104/credentials.h"
 #include "tr104/physical.h"
+#include "tr104/media.h"
 
 #endif

@@ -28,6 +28,7 @@ void installAll(Store& store) {
     installServers(store);
     installCredentials(store);
     installPhysical(store);
+    installMedia(store);
 }
 
 }  // namespace tr104sim

@@ -10,6 +10,7 @@
 #include "tools/tr104ctl/rows/credentials.hpp"
 #include "tools/tr104ctl/rows/line.hpp"
 #include "tools/tr104ctl/rows/line_services.hpp"
+#include "tools/tr104ctl/rows/media.hpp"
 #include "tools/tr104ctl/rows/profile.hpp"
 #include "tools/tr104ctl/rows/profile_settings.hpp"
 #include "tools/tr104ctl/rows/protocol.hpp"
@@ -34,6 +35,7 @@ constexpr std::span<const Row> kFamilies[] = {
     rows::kCredentials,
     rows::kLineServices,
     rows::kProfile,
+    rows::kMedia,
 };
 
 // No two rows may answer to the same path.

@@ -49,6 +49,7 @@ void installProfileSettings(Store& store);
 void installServers(Store& store);
 void installCredentials(Store& store);
 void installPhysical(Store& store);
+void installMedia(Store& store);
 
 // Everything the daemon and the round-trip tests use.
 void installAll(Store& store);

@@ -1,0 +1,57 @@
+/* Media settings of the voice profile and its lines: the dial and tone
+ * timers, voice processing (gains, echo cancellation, comfort noise, jitter
+ * buffer, announcement type), fax, voice-band data (VBD) and T.38, and the
+ * RFC 2833 / RFC 2198 telephone events.
+ *
+ * The timers apply to both lines and take no nLocate; the tone and no-answer
+ * timers are given in seconds. Gains, echo cancellation, comfort noise, the
+ * jitter buffer target and the SIP T.38 details live in the line's DSP
+ * profile: the first set on a line without a profile creates one named
+ * "port<n>" and binds it to the line. nLocate[2] is the line, 1 or 2 (the
+ * T.38 enable takes 0 for both lines). Part of tr104.h; include that header
+ * instead. */
+#ifndef TR104_MEDIA_H
+#define TR104_MEDIA_H
+
+#include "tr104/export.h"
+
+TR104_BEGIN_DECLS
+
+/* ------------------------------------------------------ dial and tone timers */
+
+/* SIP 1 to 600 s (the same field as the dial tone timer); H.248 1 to 254, unscaled. */
+TR104_API int Tr104StartDigitTimer(unsigned int nFlag, unsigned int *pStartTime) TR104_NOEXCEPT;
+TR104_API int Tr104StartDigitTimerSip(unsigned int nFlag, unsigned int *pStartTime) TR104_NOEXCEPT;
+TR104_API int Tr104StartDigitTimerH248(unsigned int nFlag, unsigned int *pStartTime) TR104_NOEXCEPT;
+/* SIP 1 to 600 s (the same field as the start digit timer); H.248 1 to 254 s. */
+TR104_API int Tr104DialToneTimer(unsigned int nFlag, unsigned int *pDialTime) TR104_NOEXCEPT;
+TR104_API int Tr104DialToneTimerSip(unsigned int nFlag, unsigned int *pDialTime) TR104_NOEXCEPT;
+TR104_API int Tr104DialToneTimerH248(unsigned int nFlag, unsigned int *pDialTime) TR104_NOEXCEPT;
+/* SIP -1 to 65535; H.248 1 to 65535. Unscaled. */
+TR104_API int Tr104ShortDigitTimer(unsigned int nFlag, unsigned int *pShortTimer) TR104_NOEXCEPT;
+TR104_API int Tr104ShortDigitTimerSip(unsigned int nFlag, unsigned int *pShortTimer) TR104_NOEXCEPT;
+TR104_API int Tr104ShortDigitTimerH248(unsigned int nFlag, unsigned int *pShortTimer) TR104_NOEXCEPT;
+/* SIP -1 to 65535; H.248 1 to 65535. Unscaled. */
+TR104_API int Tr104LongDigitTimer(unsigned int nFlag, unsigned int *pLongTimer) TR104_NOEXCEPT;
+TR104_API int Tr104LongDigitTimerSip(unsigned int nFlag, unsigned int *pLongTimer) TR104_NOEXCEPT;
+TR104_API int Tr104LongDigitTimerH248(unsigned int nFlag, unsigned int *pLongTimer) TR104_NOEXCEPT;
+/* SIP 1 to 600 s; H.248 1 to 254 s. */
+TR104_API int Tr104BusyToneTimer(unsigned int nFlag, unsigned int *pBusyTime) TR104_NOEXCEPT;
+TR104_API int Tr104BusyToneTimerSip(unsigned int nFlag, unsigned int *pBusyTime) TR104_NOEXCEPT;
+TR104_API int Tr104BusyToneTimerH248(unsigned int nFlag, unsigned int *pBusyTime) TR104_NOEXCEPT;
+/* SIP 1 to 600 s; H.248 1 to 254 s. */
+TR104_API int Tr104HangingReminderToneTimer(unsigned int nFlag, unsigned int *pHangRemindTime) TR104_NOEXCEPT;
+TR104_API int Tr104HangingReminderToneTimerSip(unsigned int nFlag, unsigned int *pHangRemindTime) TR104_NOEXCEPT;
+TR104_API int Tr104HangingReminderToneTimerH248(unsigned int nFlag, unsigned int *pHangRemindTime) TR104_NOEXCEPT;
+/* SIP 1 to 600 s; H.248 1 to 254 s. */
+TR104_API int Tr104NoAnswerTimer(unsigned int nFlag, unsigned int *pNoAnswerTime) TR104_NOEXCEPT;
+TR104_API int Tr104NoAnswerTimerSip(unsigned int nFlag, unsigned int *pNoAnswerTime) TR104_NOEXCEPT;
+TR104_API int Tr104NoAnswerTimerH248(unsigned int nFlag, unsigned int *pNoAnswerTime) TR104_NOEXCEPT;
+/* SIP 1 to 600 s. H.248: accepted without effect. */
+TR104_API int Tr104CallWaitingRejectTimer(unsigned int nFlag, unsigned int *pRejectTime) TR104_NOEXCEPT;
+TR104_API int Tr104CallWaitingRejectTimerSip(unsigned int nFlag, unsigned int *pRejectTime) TR104_NOEXCEPT;
+
+
+TR104_END_DECLS
+
+#endif

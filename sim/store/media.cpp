@@ -1,0 +1,115 @@
+// The media settings of the simulated gateway that live outside the DSP
+// profiles: the dial and tone timers of both stacks. Each record is kept
+// whole; a set changes the fields its mask names (the SIP inter-digit record
+// has no mask: a set's -1 leaves that timer as it is).
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "tr104/commands/media.hpp"
+#include "tr104/params/media/records.hpp"
+#include "tr104sim/store.hpp"
+
+namespace tr104sim {
+
+namespace {
+
+using namespace tr104;
+
+// A field of a record and the mask bit that changes it.
+struct Masked {
+    std::uint32_t bit;
+    std::size_t offset;
+    std::size_t size;
+};
+
+template <class Rec, class M>
+M maskOf(const Rec& r) {
+    M m;
+    std::memcpy(&m, &r, sizeof m);
+    return m;
+}
+
+// A record kept whole: a get answers it, a set copies the fields whose bits its mask (a word of type M at
+// offset 0) holds.
+template <class Rec, class M, std::size_t N>
+void installMaskedRecord(Store& store, std::uint32_t getCmd, std::initializer_list<std::uint32_t> setCmds,
+                         const Rec& initial, const Masked (&fields)[N]) {
+    const auto rec = std::make_shared<Rec>(initial);
+    store.on(getCmd, [rec](const Request&, Reply& reply) {
+        reply.set(*rec);
+        return true;
+    });
+    for (std::uint32_t cmd : setCmds)
+        store.on(cmd, [rec, &fields](const Request& req, Reply&) {
+            const Rec r = req.record<Rec>();
+            const std::uint32_t mask = maskOf<Rec, M>(r);
+            auto* to = reinterpret_cast<unsigned char*>(rec.get());
+            const auto* from = reinterpret_cast<const unsigned char*>(&r);
+            for (const Masked& f : fields)
+                if ((mask & f.bit) != 0) std::memcpy(to + f.offset, from + f.offset, f.size);
+            return true;
+        });
+}
+
+constexpr Masked kSipTimerFields[] = {
+    {kSipTimerStartDigit, offsetof(SipSigTimerRecord, nStartDigitTimer), 4},
+    {kSipTimerNoAnswer, offsetof(SipSigTimerRecord, nNoAnswerTimer), 4},
+    {kSipTimerBusyTone, offsetof(SipSigTimerRecord, nBusyToneTimer), 4},
+    {kSipTimerHangingReminder, offsetof(SipSigTimerRecord, nHangingReminderTimer), 4},
+    {kSipTimerCallWaitingReject, offsetof(SipSigTimerRecord, nCallWaitingRejectTimer), 4},
+};
+
+constexpr Masked kH248TimerFields[] = {
+    {kH248TimerDialTone, offsetof(H248TimerRecord, nDialToneTimer), 4},
+    {kH248TimerNoAnswer, offsetof(H248TimerRecord, nNoAnswerTimer), 4},
+    {kH248TimerBusyTone, offsetof(H248TimerRecord, nBusyToneTimer), 4},
+    {kH248TimerHangingReminder, offsetof(H248TimerRecord, nHangingReminderTimer), 4},
+    {kH248TimerStartDigit, offsetof(H248TimerRecord, nStartDigitTimer), 4},
+    {kH248TimerShortDigit, offsetof(H248TimerRecord, nShortDigitTimer), 4},
+    {kH248TimerLongDigit, offsetof(H248TimerRecord, nLongDigitTimer), 4},
+};
+
+void installTimers(Store& store) {
+    SipSigTimerRecord sip{};
+    sip.nStartDigitTimer = 10000;
+    sip.nNoAnswerTimer = 60000;
+    sip.nBusyToneTimer = 40000;
+    sip.nHangingReminderTimer = 60000;
+    sip.nCallWaitingRejectTimer = 30000;
+    installMaskedRecord<SipSigTimerRecord, std::uint32_t>(store, cmd::GET_SIG_TIMEOUT_ID, {cmd::SET_SIG_TIMEOUT_ID},
+                                                          sip, kSipTimerFields);
+
+    auto digits = std::make_shared<SipInterDigitRecord>();
+    digits->nShortTimer = 5;
+    digits->nLongTimer = 20;
+    store.on(cmd::GET_INTER_DIGIT_TIMEOUT_ID, [digits](const Request&, Reply& reply) {
+        reply.set(*digits);
+        return true;
+    });
+    store.on(cmd::SET_INTER_DIGIT_TIMEOUT_ID, [digits](const Request& req, Reply&) {
+        const auto r = req.record<SipInterDigitRecord>();
+        if (r.nShortTimer != -1) digits->nShortTimer = r.nShortTimer;
+        if (r.nLongTimer != -1) digits->nLongTimer = r.nLongTimer;
+        return true;
+    });
+
+    H248TimerRecord h248{};
+    h248.nDialToneTimer = 10000;
+    h248.nNoAnswerTimer = 60000;
+    h248.nBusyToneTimer = 40000;
+    h248.nHangingReminderTimer = 60000;
+    h248.nStartDigitTimer = 16;
+    h248.nShortDigitTimer = 4;
+    h248.nLongDigitTimer = 16;
+    installMaskedRecord<H248TimerRecord, std::uint32_t>(store, cmd::GET_TIMEOUT,
+                                                        {cmd::SET_TONE_TIMEOUT, cmd::SET_DIG_TIMEOUT}, h248,
+                                                        kH248TimerFields);
+}
+
+}  // namespace
+
+void installMedia(Store& store) { installTimers(store); }
+
+}  // namespace tr104sim
