@@ -6,11 +6,11 @@
 #include <charconv>
 
 #include "tr104/params/capabilities/catalogue.hpp"
+#include "tr104/params/media/catalogue.hpp"
 
 #include "tools/tr104ctl/rows/credentials.hpp"
 #include "tools/tr104ctl/rows/line.hpp"
 #include "tools/tr104ctl/rows/line_services.hpp"
-#include "tools/tr104ctl/rows/media.hpp"
 #include "tools/tr104ctl/rows/profile.hpp"
 #include "tools/tr104ctl/rows/profile_settings.hpp"
 #include "tools/tr104ctl/rows/protocol.hpp"
@@ -21,6 +21,7 @@ namespace tr104ctl {
 // The families on the catalogue: their rows are expanded from the library's catalogue lines.
 namespace rows {
 inline constexpr Row kCapabilities[] = {TR104_CATALOGUE_CAPABILITIES(TR104CTL_ROW)};
+inline constexpr Row kMedia[] = {TR104_CATALOGUE_MEDIA(TR104CTL_ROW)};
 }  // namespace rows
 
 namespace {

@@ -4,3 +4,4 @@
 #pragma once
 
 #include "tr104/commands/capabilities.hpp"
+#include "tr104/commands/media.hpp"

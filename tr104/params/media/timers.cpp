@@ -9,188 +9,228 @@
 // timer and -1 into the other, and -1 is a value the caller may set.
 #include <cstdio>
 
-#include "tr104/commands/media.hpp"
-#include "tr104/dispatch/bindings.hpp"
-#include "tr104/dispatch/param.hpp"
+#include "tr104/commands/commands.hpp"
+#include "tr104/kinds/bind.hpp"
+#include "tr104/kinds/field.hpp"
+#include "tr104/params/media/catalogue.hpp"
 #include "tr104/params/media/records.hpp"
 
-namespace tr104::param {
-namespace {
+namespace tr104::kinds {
 
-using namespace tr104::cmd;
-
-// The texts of a timer; any may be absent.
-struct TimerTexts {
-    const char* entry;     // nFlag and the value ("nFlag[%d], *pBusyTime[%d]\n")
-    const char* badValue;  // the refused value (a %d shows it)
-    const char* getFail;
-    const char* trace;     // the value got
-    const char* sendFail;
-    const char* console;   // printed before a set is sent, whatever the debug switch (the value)
-};
-
-template <class Rec, class F>
-struct Timer {
-    using Record = Rec;
-    using Value = F;
-    const char* arg;  // the value pointer, for the null-pointer line
-    u32 getCmd;
-    u32 setCmd;
-    F Rec::*field;
-    u32 mask;          // 0: the record has no mask word
-    u32 scale;         // 1000: the field is ms, the caller's value seconds
-    u32 bias;          // the range is tested on value + bias (1: -1 is a value)
-    u32 lo, hi;        // the range of value + bias
-    F Rec::*other;     // none, or the timer a set fills with -1
-    bool entryAsTrace; // the entry line is printed on a set, and after a good get as its trace
-    TimerTexts texts;
-
-    consteval Timer(const char* a, u32 get, u32 set, F Rec::*f, u32 m, u32 s, u32 b, u32 l, u32 h, F Rec::*o,
-                    bool asTrace, TimerTexts t)
-        : arg(a), getCmd(get), setCmd(set), field(f), mask(m), scale(s), bias(b), lo(l), hi(h), other(o),
-          entryAsTrace(asTrace), texts(t) {
-        if (l > h) throw "minimum above maximum";
-        if (s == 0) throw "a scale of 0";
-        if ((m == 0) == requires(Rec r) { r.nMask; }) throw "a record with a mask word needs a mask bit";
-        if (static_cast<unsigned long long>(h - b) * s > 0xFFFFFFFFull) throw "the largest value does not fit";
-    }
-};
-
+// The dial tone timer's entry line is printed on a set only; after a good get the same line shows the
+// value got (its row's trace). Otherwise the row runs as its kind does.
 template <class Row>
-int timer(const Row& row, const char* fn, u32 nFlag, u32* value) noexcept {
-    using Rec = typename Row::Record;
-    const TimerTexts& t = row.texts;
-    if (valueMissing(fn, value, row.arg)) return kBadArgument;
-    if (!row.entryAsTrace || nFlag == kSet) sayf(fn, t.entry, nFlag, nFlag == kSet ? *value : 0u);
-    Rec rec = zeroed<Rec>();
-    if (nFlag == kGet) {
-        if (fetch(fn, rec, row.getCmd, t.getFail) != kOk) return kFailed;
-        *value = static_cast<u32>(rec.*row.field) / row.scale;
-        if (row.entryAsTrace)
-            sayf(fn, t.entry, nFlag, *value);
-        else
-            sayf(fn, t.trace, *value);
-        return kOk;
-    }
-    if (nFlag != kSet) return badFlag(fn, nFlag);
-    const u32 biased = *value + row.bias;
-    if (biased < row.lo || biased > row.hi) {
-        sayf(fn, t.badValue, *value);
-        return kBadArgument;
-    }
-    if constexpr (requires { rec.nMask; }) rec.nMask = row.mask;
-    rec.*row.field = static_cast<typename Row::Value>(*value * row.scale);
-    if (row.other != nullptr) rec.*row.other = -1;
-    if (t.console != nullptr) std::printf(t.console, *value);
-    return send(fn, rec, row.setCmd, t.sendFail);
+struct EntryOnSet {
+    using Value = typename Row::Value;
+    Row row;
+    Say<Value> entry;
+};
+template <class Row>
+inline int run(const EntryOnSet<Row>& r, Caller fn, u32 nFlag, typename Row::Value* value, const u32* nLocate) noexcept {
+    if (nFlag == kSet && value != nullptr) tell(fn, r.entry, nFlag, 0, value);
+    return run(r.row, fn, nFlag, value, nLocate);
 }
 
-// ------------------------------------------------------------------- SIP
+// Some H.248 sets print a line on standard output, whatever the debug switch, once their value is
+// accepted and before it is sent.
+template <class Row>
+struct ConsoleOnSet {
+    using Value = typename Row::Value;
+    Row row;
+    Format<u32> line;
+};
+template <class Row>
+inline int run(const ConsoleOnSet<Row>& r, Caller fn, u32 nFlag, typename Row::Value* value,
+               const u32* nLocate) noexcept {
+    if (nFlag == kSet && value != nullptr) {
+        typename Row::Member_t probe{};
+        if (r.row.conv.template write<typename Row::Member_t>(value, probe)) std::printf(r.line.text, *value);
+    }
+    return run(r.row, fn, nFlag, value, nLocate);
+}
+
+}  // namespace tr104::kinds
+
+namespace tr104::rows {
+namespace {
+
+using namespace tr104::kinds;
+namespace cmd = tr104::cmd;
 
 using SipSig = SipSigTimerRecord;
 using SipDigits = SipInterDigitRecord;
-constexpr u32 kSecond = 1000;
-constexpr u32 kUnscaled = 1;
-
-constexpr const char* kSip600 = "invalid parameter should be 1-600.\n";
-constexpr const char* kSipDigitRange = "invalid parameter should be 0-65535.\n";
-constexpr const char* kSigSendFail = "SET_SIG_TIMEOUT_ID msg snd failed.\n";
-constexpr const char* kDigSendFail = "SET_DIG_TIMEOUT msg snd failed.\n";
-constexpr const char* kH248Range = "set param error \n";
-
-constexpr TimerTexts kStartTexts{"nFlag[%d], *pStartTime[%d]\n", kSip600, "get starttime error.\n",
-                                 "get starttime [%d].\n", kDigSendFail, nullptr};
-constexpr TimerTexts kDialTexts{"nFlag[%d], *pDialTime[%d]\n", "set param error, pDialTime[%d].\n",
-                                "get dialTime error.\n", nullptr, kDigSendFail, nullptr};
-constexpr TimerTexts kBusyTexts{"nFlag[%d], *pBusyTime[%d]\n", kSip600, "get busyTime error.\n",
-                                "get busyTime [%d].\n", kSigSendFail, nullptr};
-constexpr TimerTexts kHangTexts{"nFlag[%d], *pHangRemindTime[%d]\n", kSip600, "get rohTime error.\n",
-                                "get rohTime [%d].\n", kSigSendFail, nullptr};
-
-// The start digit and dial tone timers are the same field of the SIP record.
-constexpr Timer<SipSig, u32> kStartDigitSip{"pStartTime", GET_SIG_TIMEOUT_ID, SET_SIG_TIMEOUT_ID,
-    &SipSig::nStartDigitTimer, kSipTimerStartDigit, kSecond, 0, 1, 600, nullptr, false, kStartTexts};
-constexpr Timer<SipSig, u32> kDialToneSip{"pDialTime", GET_SIG_TIMEOUT_ID, SET_SIG_TIMEOUT_ID,
-    &SipSig::nStartDigitTimer, kSipTimerStartDigit, kSecond, 0, 1, 600, nullptr, true, kDialTexts};
-constexpr Timer<SipSig, u32> kBusyToneSip{"pBusyTime", GET_SIG_TIMEOUT_ID, SET_SIG_TIMEOUT_ID,
-    &SipSig::nBusyToneTimer, kSipTimerBusyTone, kSecond, 0, 1, 600, nullptr, false, kBusyTexts};
-constexpr Timer<SipSig, u32> kHangingReminderSip{"pHangRemindTime", GET_SIG_TIMEOUT_ID, SET_SIG_TIMEOUT_ID,
-    &SipSig::nHangingReminderTimer, kSipTimerHangingReminder, kSecond, 0, 1, 600, nullptr, false, kHangTexts};
-constexpr Timer<SipSig, u32> kNoAnswerSip{"pNoAnswerTime", GET_SIG_TIMEOUT_ID, SET_SIG_TIMEOUT_ID,
-    &SipSig::nNoAnswerTimer, kSipTimerNoAnswer, kSecond, 0, 1, 600, nullptr, false,
-    {"nFlag[%d], *pNoAnswerTime[%d]\n", kSip600, "get No Answer Time  error.\n", "get No Answer Time [%d].\n",
-     kSigSendFail, nullptr}};
-constexpr Timer<SipSig, u32> kCallWaitingRejectSip{"pRejectTime", GET_SIG_TIMEOUT_ID, SET_SIG_TIMEOUT_ID,
-    &SipSig::nCallWaitingRejectTimer, kSipTimerCallWaitingReject, kSecond, 0, 1, 600, nullptr, false,
-    {"nFlag[%d], *pRejectTime[%d]\n", kSip600, "get Reject Time  error.\n", "get Reject Time [%d].\n", kSigSendFail,
-     nullptr}};
-// -1 to 65535: the range is tested on the value plus one.
-constexpr Timer<SipDigits, std::int32_t> kShortDigitSip{"pShortTimer", GET_INTER_DIGIT_TIMEOUT_ID,
-    SET_INTER_DIGIT_TIMEOUT_ID, &SipDigits::nShortTimer, 0, kUnscaled, 1, 0, 65536, &SipDigits::nLongTimer, false,
-    {"nFlag[%d], *pShortTimer[%d]\n", kSipDigitRange, "get shortTimer error.\n", "get shortTimer [%d].\n",
-     kDigSendFail, nullptr}};
-constexpr Timer<SipDigits, std::int32_t> kLongDigitSip{"pLongTimer", GET_INTER_DIGIT_TIMEOUT_ID,
-    SET_INTER_DIGIT_TIMEOUT_ID, &SipDigits::nLongTimer, 0, kUnscaled, 1, 0, 65536, &SipDigits::nShortTimer, false,
-    {"nFlag[%d], *pLongTimer[%d]\n", kSipDigitRange, "get longTimer error.\n", "get longTimer [%d].\n",
-     kDigSendFail, nullptr}};
-
-// ----------------------------------------------------------------- H.248
-
 using H248 = H248TimerRecord;
 
-constexpr Timer<H248, u32> kStartDigitH248{"pStartTime", GET_TIMEOUT, SET_DIG_TIMEOUT, &H248::nStartDigitTimer,
-    kH248TimerStartDigit, kUnscaled, 0, 1, 254, nullptr, false,
-    {kStartTexts.entry, kH248Range, kStartTexts.getFail, kStartTexts.trace, kDigSendFail, nullptr}};
-constexpr Timer<H248, u32> kDialToneH248{"pDialTime", GET_TIMEOUT, SET_TONE_TIMEOUT, &H248::nDialToneTimer,
-    kH248TimerDialTone, kSecond, 0, 1, 254, nullptr, true, kDialTexts};
-constexpr Timer<H248, u32> kShortDigitH248{"pShortTime", GET_TIMEOUT, SET_DIG_TIMEOUT, &H248::nShortDigitTimer,
-    kH248TimerShortDigit, kUnscaled, 0, 1, 65535, nullptr, false,
-    {"nFlag[%d], *pShortTime[%d]\n", kH248Range, "get shortTime error.\n", "get shortTime [%d].\n", kDigSendFail,
-     "set shortime=%d\r\n"}};
-constexpr Timer<H248, u32> kLongDigitH248{"pLongTime", GET_TIMEOUT, SET_DIG_TIMEOUT, &H248::nLongDigitTimer,
-    kH248TimerLongDigit, kUnscaled, 0, 1, 65535, nullptr, false,
-    {"nFlag[%d], *pLongTime[%d]\n", kH248Range, "get longTime error.\n", "get longTime [%d].\n", kDigSendFail,
-     "set longime=%d\r\n"}};
-constexpr Timer<H248, u32> kBusyToneH248{"pBusyTime", GET_TIMEOUT, SET_TONE_TIMEOUT, &H248::nBusyToneTimer,
-    kH248TimerBusyTone, kSecond, 0, 1, 254, nullptr, false,
-    {kBusyTexts.entry, kH248Range, kBusyTexts.getFail, kBusyTexts.trace, kDigSendFail, "set bttime=%d\r\n"}};
-constexpr Timer<H248, u32> kHangingReminderH248{"pHangRemindTime", GET_TIMEOUT, SET_TONE_TIMEOUT,
-    &H248::nHangingReminderTimer, kH248TimerHangingReminder, kSecond, 0, 1, 254, nullptr, false,
-    {kHangTexts.entry, kH248Range, kHangTexts.getFail, kHangTexts.trace, kDigSendFail, "set rohime=%d\r\n"}};
-constexpr Timer<H248, u32> kNoAnswerH248{"pNoAnswerTime", GET_TIMEOUT, SET_TONE_TIMEOUT, &H248::nNoAnswerTimer,
-    kH248TimerNoAnswer, kSecond, 0, 1, 254, nullptr, false,
-    {"nFlag[%d], *pNoAnswerTime[%d]\n", kH248Range, "get param error.\n", nullptr, kDigSendFail, nullptr}};
+template <auto Member>
+using SecondsSip = Field<Member, Scaled<1000>, Preset<&SipSig::nMask>>;
+template <auto Member>
+using SecondsH248 = Field<Member, Scaled<1000>, Preset<&H248::nMask>>;
+template <auto Member>
+using CountH248 = Field<Member, Number, Preset<&H248::nMask>>;
+// The SIP inter-digit set fills the other timer with -1 (the preset).
+template <auto Member, auto Other>
+using DigitsSip = Field<Member, Number, Preset<Other>>;
+
+constexpr Commands kSipSig{cmd::GET_SIG_TIMEOUT_ID, cmd::SET_SIG_TIMEOUT_ID};
+constexpr Commands kSipDigits{cmd::GET_INTER_DIGIT_TIMEOUT_ID, cmd::SET_INTER_DIGIT_TIMEOUT_ID};
+constexpr Commands kH248Tones{cmd::GET_TIMEOUT, cmd::SET_TONE_TIMEOUT};
+constexpr Commands kH248Digits{cmd::GET_TIMEOUT, cmd::SET_DIG_TIMEOUT};
+
+constexpr Scaled<1000> kSip600{1, 600};
+constexpr Scaled<1000> kH248Tone{1, 254};
+constexpr u32 kOtherTimer = 0xFFFFFFFFu;  // -1 in the other, signed, inter-digit timer
+
+constexpr const char* kSipRange = "invalid parameter should be 1-600.\n";
+constexpr const char* kSipDigitRange = "invalid parameter should be 0-65535.\n";
+constexpr const char* kH248Range = "set param error \n";
+constexpr const char* kSigSendFail = "SET_SIG_TIMEOUT_ID msg snd failed.\n";
+constexpr const char* kDigSendFail = "SET_DIG_TIMEOUT msg snd failed.\n";
+
+using T = FieldTexts<u32>;
+constexpr T kStartTexts{.entry = {"nFlag[%d], *pStartTime[%d]\n", With::FlagValue},
+                        .getFail = {"get starttime error.\n"},
+                        .badValue = {kSipRange},
+                        .sendFail = {kDigSendFail},
+                        .trace = {"get starttime [%d].\n", With::Value}};
+constexpr Say<u32> kDialEntry{"nFlag[%d], *pDialTime[%d]\n", With::FlagValue};
+constexpr T kDialTexts{.getFail = {"get dialTime error.\n"},
+                       .badValue = {"set param error, pDialTime[%d].\n", With::Value},
+                       .sendFail = {kDigSendFail},
+                       .trace = kDialEntry};
+constexpr T kBusyTexts{.entry = {"nFlag[%d], *pBusyTime[%d]\n", With::FlagValue},
+                       .getFail = {"get busyTime error.\n"},
+                       .badValue = {kSipRange},
+                       .sendFail = {kSigSendFail},
+                       .trace = {"get busyTime [%d].\n", With::Value}};
+constexpr T kHangTexts{.entry = {"nFlag[%d], *pHangRemindTime[%d]\n", With::FlagValue},
+                       .getFail = {"get rohTime error.\n"},
+                       .badValue = {kSipRange},
+                       .sendFail = {kSigSendFail},
+                       .trace = {"get rohTime [%d].\n", With::Value}};
+constexpr T kNoAnswerTexts{.entry = {"nFlag[%d], *pNoAnswerTime[%d]\n", With::FlagValue},
+                           .getFail = {"get No Answer Time  error.\n"},
+                           .badValue = {kSipRange},
+                           .sendFail = {kSigSendFail},
+                           .trace = {"get No Answer Time [%d].\n", With::Value}};
+
+// The H.248 texts: the SIP ones with the H.248 range line and send line.
+constexpr T onH248(T t) {
+    t.badValue = Say<u32>{kH248Range};
+    t.sendFail = Say<u32>{kDigSendFail};
+    return t;
+}
+
+struct Tr104StartDigitTimer {
+    // The same field as the dial tone timer.
+    static constexpr SecondsSip<&SipSig::nStartDigitTimer> sip{
+        "pStartTime", kNoLine, kSipSig, kSip600, kStartTexts, {kSipTimerStartDigit}};
+    static constexpr CountH248<&H248::nStartDigitTimer> h248{
+        "pStartTime", kNoLine, kH248Digits, Number{1, 254}, onH248(kStartTexts), {kH248TimerStartDigit}};
+};
+
+struct Tr104DialToneTimer {
+    static constexpr EntryOnSet<SecondsSip<&SipSig::nStartDigitTimer>> sip{
+        {"pDialTime", kNoLine, kSipSig, kSip600, kDialTexts, {kSipTimerStartDigit}}, kDialEntry};
+    static constexpr EntryOnSet<SecondsH248<&H248::nDialToneTimer>> h248{
+        {"pDialTime", kNoLine, kH248Tones, kH248Tone, kDialTexts, {kH248TimerDialTone}}, kDialEntry};
+};
+
+struct Tr104ShortDigitTimer {
+    static constexpr DigitsSip<&SipDigits::nShortTimer, &SipDigits::nLongTimer> sip{
+        "pShortTimer",
+        kNoLine,
+        kSipDigits,
+        Number{-1, 65535},
+        {.entry = {"nFlag[%d], *pShortTimer[%d]\n", With::FlagValue},
+         .getFail = {"get shortTimer error.\n"},
+         .badValue = {kSipDigitRange},
+         .sendFail = {kDigSendFail},
+         .trace = {"get shortTimer [%d].\n", With::Value}},
+        {kOtherTimer}};
+    static constexpr ConsoleOnSet<CountH248<&H248::nShortDigitTimer>> h248{
+        {"pShortTime",
+         kNoLine,
+         kH248Digits,
+         Number{1, 65535},
+         {.entry = {"nFlag[%d], *pShortTime[%d]\n", With::FlagValue},
+          .getFail = {"get shortTime error.\n"},
+          .badValue = {kH248Range},
+          .sendFail = {kDigSendFail},
+          .trace = {"get shortTime [%d].\n", With::Value}},
+         {kH248TimerShortDigit}},
+        "set shortime=%d\r\n"};
+};
+
+struct Tr104LongDigitTimer {
+    static constexpr DigitsSip<&SipDigits::nLongTimer, &SipDigits::nShortTimer> sip{
+        "pLongTimer",
+        kNoLine,
+        kSipDigits,
+        Number{-1, 65535},
+        {.entry = {"nFlag[%d], *pLongTimer[%d]\n", With::FlagValue},
+         .getFail = {"get longTimer error.\n"},
+         .badValue = {kSipDigitRange},
+         .sendFail = {kDigSendFail},
+         .trace = {"get longTimer [%d].\n", With::Value}},
+        {kOtherTimer}};
+    static constexpr ConsoleOnSet<CountH248<&H248::nLongDigitTimer>> h248{
+        {"pLongTime",
+         kNoLine,
+         kH248Digits,
+         Number{1, 65535},
+         {.entry = {"nFlag[%d], *pLongTime[%d]\n", With::FlagValue},
+          .getFail = {"get longTime error.\n"},
+          .badValue = {kH248Range},
+          .sendFail = {kDigSendFail},
+          .trace = {"get longTime [%d].\n", With::Value}},
+         {kH248TimerLongDigit}},
+        "set longime=%d\r\n"};
+};
+
+struct Tr104BusyToneTimer {
+    static constexpr SecondsSip<&SipSig::nBusyToneTimer> sip{
+        "pBusyTime", kNoLine, kSipSig, kSip600, kBusyTexts, {kSipTimerBusyTone}};
+    static constexpr ConsoleOnSet<SecondsH248<&H248::nBusyToneTimer>> h248{
+        {"pBusyTime", kNoLine, kH248Tones, kH248Tone, onH248(kBusyTexts), {kH248TimerBusyTone}}, "set bttime=%d\r\n"};
+};
+
+struct Tr104HangingReminderToneTimer {
+    static constexpr SecondsSip<&SipSig::nHangingReminderTimer> sip{
+        "pHangRemindTime", kNoLine, kSipSig, kSip600, kHangTexts, {kSipTimerHangingReminder}};
+    static constexpr ConsoleOnSet<SecondsH248<&H248::nHangingReminderTimer>> h248{
+        {"pHangRemindTime", kNoLine, kH248Tones, kH248Tone, onH248(kHangTexts), {kH248TimerHangingReminder}},
+        "set rohime=%d\r\n"};
+};
+
+struct Tr104NoAnswerTimer {
+    static constexpr SecondsSip<&SipSig::nNoAnswerTimer> sip{
+        "pNoAnswerTime", kNoLine, kSipSig, kSip600, kNoAnswerTexts, {kSipTimerNoAnswer}};
+    static constexpr SecondsH248<&H248::nNoAnswerTimer> h248{"pNoAnswerTime",
+                                                             kNoLine,
+                                                             kH248Tones,
+                                                             kH248Tone,
+                                                             {.entry = kNoAnswerTexts.entry,
+                                                              .getFail = {"get param error.\n"},
+                                                              .badValue = {kH248Range},
+                                                              .sendFail = {kDigSendFail}},
+                                                             {kH248TimerNoAnswer}};
+};
+
+struct Tr104CallWaitingRejectTimer {
+    static constexpr SecondsSip<&SipSig::nCallWaitingRejectTimer> sip{
+        "pRejectTime",
+        kNoLine,
+        kSipSig,
+        kSip600,
+        {.entry = {"nFlag[%d], *pRejectTime[%d]\n", With::FlagValue},
+         .getFail = {"get Reject Time  error.\n"},
+         .badValue = {kSipRange},
+         .sendFail = {kSigSendFail},
+         .trace = {"get Reject Time [%d].\n", With::Value}},
+        {kSipTimerCallWaitingReject}};
+};
 
 }  // namespace
-}  // namespace tr104::param
+}  // namespace tr104::rows
 
-#define TR104_TIMER(name, row) \
-    TR104_EXPORT int name(unsigned int nFlag, unsigned int* pValue) noexcept { \
-        return ::tr104::param::timer(row, #name, nFlag, pValue);             \
-    }
-
-using namespace tr104::param;
-
-TR104_TIMER(Tr104StartDigitTimerSip, kStartDigitSip)
-TR104_TIMER(Tr104StartDigitTimerH248, kStartDigitH248)
-TR104_DEVICE_BOTH(Tr104StartDigitTimer, unsigned int)
-TR104_TIMER(Tr104DialToneTimerSip, kDialToneSip)
-TR104_TIMER(Tr104DialToneTimerH248, kDialToneH248)
-TR104_DEVICE_BOTH(Tr104DialToneTimer, unsigned int)
-TR104_TIMER(Tr104ShortDigitTimerSip, kShortDigitSip)
-TR104_TIMER(Tr104ShortDigitTimerH248, kShortDigitH248)
-TR104_DEVICE_BOTH(Tr104ShortDigitTimer, unsigned int)
-TR104_TIMER(Tr104LongDigitTimerSip, kLongDigitSip)
-TR104_TIMER(Tr104LongDigitTimerH248, kLongDigitH248)
-TR104_DEVICE_BOTH(Tr104LongDigitTimer, unsigned int)
-TR104_TIMER(Tr104BusyToneTimerSip, kBusyToneSip)
-TR104_TIMER(Tr104BusyToneTimerH248, kBusyToneH248)
-TR104_DEVICE_BOTH(Tr104BusyToneTimer, unsigned int)
-TR104_TIMER(Tr104HangingReminderToneTimerSip, kHangingReminderSip)
-TR104_TIMER(Tr104HangingReminderToneTimerH248, kHangingReminderH248)
-TR104_DEVICE_BOTH(Tr104HangingReminderToneTimer, unsigned int)
-TR104_TIMER(Tr104NoAnswerTimerSip, kNoAnswerSip)
-TR104_TIMER(Tr104NoAnswerTimerH248, kNoAnswerH248)
-TR104_DEVICE_BOTH(Tr104NoAnswerTimer, unsigned int)
-TR104_TIMER(Tr104CallWaitingRejectTimerSip, kCallWaitingRejectSip)
-TR104_DEVICE_COMMON(Tr104CallWaitingRejectTimer, unsigned int, dispatchSipH248Accepted<Tr104CallWaitingRejectTimerSip>)
+TR104_CATALOGUE_MEDIA(TR104_BIND)
