@@ -49,7 +49,7 @@ run_config() {
   summary+=("$name: $((SECONDS - start)) s")
 }
 
-need_packages cmake g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
+need_packages cmake g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
 
 run_config dev
 run_config asan
