@@ -7,10 +7,10 @@
 
 #include "tr104/params/capabilities/catalogue.hpp"
 #include "tr104/params/media/catalogue.hpp"
+#include "tr104/params/line_services/catalogue.hpp"
 
 #include "tools/tr104ctl/rows/credentials.hpp"
 #include "tools/tr104ctl/rows/line.hpp"
-#include "tools/tr104ctl/rows/line_services.hpp"
 #include "tools/tr104ctl/rows/profile.hpp"
 #include "tools/tr104ctl/rows/profile_settings.hpp"
 #include "tools/tr104ctl/rows/protocol.hpp"
@@ -22,6 +22,7 @@ namespace tr104ctl {
 namespace rows {
 inline constexpr Row kCapabilities[] = {TR104_CATALOGUE_CAPABILITIES(TR104CTL_ROW)};
 inline constexpr Row kMedia[] = {TR104_CATALOGUE_MEDIA(TR104CTL_ROW)};
+inline constexpr Row kLineServices[] = {TR104_CATALOGUE_LINE_SERVICES(TR104CTL_ROW)};
 }  // namespace rows
 
 namespace {

@@ -5,3 +5,4 @@
 
 #include "tr104/commands/capabilities.hpp"
 #include "tr104/commands/media.hpp"
+#include "tr104/commands/line_services.hpp"

@@ -77,6 +77,12 @@ struct RecordLine {
         static_assert(sizeof(Rec) >= sizeof(u32));
         std::memcpy(&rec, &line, sizeof line);
     }
+    // The line a request carries (the simulated voice process reads it).
+    static u32 get(const Rec& rec) noexcept {
+        u32 line;
+        std::memcpy(&line, &rec, sizeof line);
+        return line;
+    }
 };
 
 // A record, zero-filled: the bytes a request does not set go out as zero.

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tr104/dispatch/record_field.hpp"
+#include "tr104/kinds/steps.hpp"
 
 namespace tr104 {
 
@@ -66,8 +66,11 @@ static_assert(offsetof(H248CallerIdRecord, nCallerIdSignalling) == 8);
 
 inline constexpr std::uint16_t kH248CallerIdSignallingMask = 2;
 
-inline constexpr std::uint32_t kGetConferenceFlagSip = 0x40c3;
-inline constexpr std::uint32_t kSetConferenceFlagSip = 0x40c1;
+// The caller ID format, one word; the request carries no line.
+struct CallerIdFormatRecord {
+    std::uint32_t nFormat;
+};
+static_assert(sizeof(CallerIdFormatRecord) == 4);
 
 }  // namespace tr104
 
@@ -77,6 +80,7 @@ namespace tr104::param {
 template <>
 struct RecordLine<SipMcidRecord> {
     static void put(SipMcidRecord& rec, std::uint32_t line) noexcept { rec.nPort = line; }
+    static std::uint32_t get(const SipMcidRecord& rec) noexcept { return rec.nPort; }
 };
 
 }  // namespace tr104::param

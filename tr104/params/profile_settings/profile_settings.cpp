@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "tr104/params/line_services/records.hpp"
+#include "tr104/commands/line_services.hpp"
 #include "tr104/params/line_services/service_kind.hpp"
 #include "tr104/params/profile_settings/local_kind.hpp"
 #include "tr104/params/profile_settings/records.hpp"
@@ -92,7 +93,7 @@ int profileMaxSessionsSip(const char* fn, u32 nFlag, u32* value) noexcept {
         for (u32 port = 1; port <= kLineCount; ++port) {
             SipLineServiceRecord rec = zeroed<SipLineServiceRecord>();
             rec.nPort = port;
-            if (fetch(fn, rec, tr104::kGetConferenceFlagSip, nullptr) != kOk) {
+            if (fetch(fn, rec, tr104::cmd::GET_CONFERENCE_FLAG_ID, nullptr) != kOk) {
                 TR104_DEBUG(fn, "get line[%d] conference sessions failed.\n", port);
                 sessions += 1;
                 continue;
@@ -114,7 +115,7 @@ int profileMaxSessionsSip(const char* fn, u32 nFlag, u32* value) noexcept {
         SipLineServiceRecord rec = zeroed<SipLineServiceRecord>();
         rec.nPort = port;
         rec.ucConference = *value == 2 * kLineCount ? 1 : 0;
-        if (send(fn, rec, tr104::kSetConferenceFlagSip, nullptr) != kOk) {
+        if (send(fn, rec, tr104::cmd::SET_CONFERENCE_FLAG_ID, nullptr) != kOk) {
             TR104_DEBUG(fn, "set line[%d] call conference flag msg snd failed.\n", port);
             return kFailed;
         }
