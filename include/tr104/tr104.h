@@ -28,5 +28,6 @@
 #include "tr104/credentials.h"
 #include "tr104/physical.h"
 #include "tr104/media.h"
+#include "tr104/sip_agent.h"
 
 #endif
