@@ -29,6 +29,7 @@ void installAll(Store& store) {
     installCredentials(store);
     installPhysical(store);
     installMedia(store);
+    installSipAgent(store);
 }
 
 }  // namespace tr104sim

@@ -16,6 +16,7 @@
 
 #include "line_services/service_fixture.hpp"
 #include "support/capture.hpp"
+#include "tr104/params/line_sip/server_records.hpp"
 #include "tr104/params/profile_settings/records.hpp"
 #include "tr104/params/sip_agent/records.hpp"
 

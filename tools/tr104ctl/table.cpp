@@ -8,6 +8,7 @@
 #include "tr104/params/capabilities/catalogue.hpp"
 #include "tr104/params/media/catalogue.hpp"
 #include "tr104/params/line_services/catalogue.hpp"
+#include "tr104/params/sip_agent/catalogue.hpp"
 
 #include "tools/tr104ctl/rows/credentials.hpp"
 #include "tools/tr104ctl/rows/line.hpp"
@@ -23,6 +24,7 @@ namespace rows {
 inline constexpr Row kCapabilities[] = {TR104_CATALOGUE_CAPABILITIES(TR104CTL_ROW)};
 inline constexpr Row kMedia[] = {TR104_CATALOGUE_MEDIA(TR104CTL_ROW)};
 inline constexpr Row kLineServices[] = {TR104_CATALOGUE_LINE_SERVICES(TR104CTL_ROW)};
+inline constexpr Row kSipAgent[] = {TR104_CATALOGUE_SIP_AGENT(TR104CTL_ROW)};
 }  // namespace rows
 
 namespace {
@@ -33,6 +35,7 @@ constexpr std::span<const Row> kFamilies[] = {
     rows::kProtocol,
     rows::kProfileSettings,
     rows::kServers,
+    rows::kSipAgent,
     rows::kLine,
     rows::kCredentials,
     rows::kLineServices,

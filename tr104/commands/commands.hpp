@@ -6,3 +6,4 @@
 #include "tr104/commands/capabilities.hpp"
 #include "tr104/commands/media.hpp"
 #include "tr104/commands/line_services.hpp"
+#include "tr104/commands/sip_agent.hpp"

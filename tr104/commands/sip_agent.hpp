@@ -1,7 +1,8 @@
 // SIP user agent commands: domain and local port, the capability texts,
 // registration timing, codec priority, the signalling DSCP mark, the
 // transaction timers and the keep-alive; and the operator's extension
-// settings: advance and fax configuration, PBX dialling, prompt tone,
+// settings: advance configuration (the fax configuration is the media
+// family's SET_FAX_MODE_ID and GET_FAX_MODE_ID), PBX dialling, prompt tone,
 // transfer codes, flash-only features, maximum wait delay and server type.
 #pragma once
 
@@ -37,8 +38,6 @@ inline constexpr std::uint32_t GET_SIP_EXTENSIONS_ID = 0x407b;
 inline constexpr std::uint32_t GET_SIP_URI_SCHEMES_ID = 0x407d;
 inline constexpr std::uint32_t GET_SIP_EVENT_SUBSCRIPTION_ID = 0x407e;
 
-inline constexpr std::uint32_t SET_FAX_MODE_ID = 0x403f;
-inline constexpr std::uint32_t GET_FAX_MODE_ID = 0x4040;
 inline constexpr std::uint32_t SET_PBX_DAILING_ID = 0x4063;
 inline constexpr std::uint32_t GET_PBX_DAILING_ID = 0x4064;
 inline constexpr std::uint32_t SET_ADVANCE_CONFIG_ID = 0x406c;

@@ -50,6 +50,7 @@ void installServers(Store& store);
 void installCredentials(Store& store);
 void installPhysical(Store& store);
 void installMedia(Store& store);
+void installSipAgent(Store& store);
 
 // Everything the daemon and the round-trip tests use.
 void installAll(Store& store);

@@ -79,9 +79,10 @@ inline constexpr std::uint32_t CONFIG_FLAG_ADVANCE_CONFIG_CID_FETCHED = 2;
 inline constexpr std::uint32_t CONFIG_FLAG_ADVANCE_CONFIG_CODEC_PT_PRIORITY = 4;
 
 // The fax configuration (36 bytes): set 0x403f, get 0x4040. A set names its field in the mask; the
-// fax control mode of the fax parameters lives in the same record.
+// fax control mode of the fax parameters lives in the same record (the media family's
+// SipFaxModeRecord is this record seen through its mask and fax control mode only).
 struct SipFaxConfigRecord {
-    std::uint32_t nConfigMask;
+    std::uint32_t nMask;
     std::uint8_t aReserved1[4];
     std::uint32_t nT38SdpType;      // a caller's byte, widened; read as its low-order byte
     std::uint32_t nFaxProcessMode;  // a caller's byte, widened; read as its low-order byte
@@ -93,7 +94,7 @@ struct SipFaxConfigRecord {
 };
 
 static_assert(sizeof(SipFaxConfigRecord) == 36);
-static_assert(offsetof(SipFaxConfigRecord, nConfigMask) == 0);
+static_assert(offsetof(SipFaxConfigRecord, nMask) == 0);
 static_assert(offsetof(SipFaxConfigRecord, nT38SdpType) == 8);
 static_assert(offsetof(SipFaxConfigRecord, nFaxProcessMode) == 12);
 static_assert(offsetof(SipFaxConfigRecord, nFaxModemSwitch) == 16);

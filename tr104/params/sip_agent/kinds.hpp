@@ -1,0 +1,149 @@
+// The kinds of parameter that only the SIP user agent's settings use: a value
+// that is its own request record (the caller's word or byte goes out and the
+// reply comes back into it), a text cut to its field instead of refused, a
+// signed byte that means "on" above 0, a line tested before the value
+// pointer, and the values that only this client process keeps.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+#include "tr104/kinds/field.hpp"
+#include "tr104/kinds/steps.hpp"
+
+namespace tr104::kinds {
+
+// ------------------------------------------------------ the caller's value
+
+// The caller's value (a word or a byte) is the whole request record: a get sends it and receives
+// the reply into it, a set sends it unchanged. No check on the value.
+template <class V>
+struct Exchanged {
+    using Value = V;
+    const char* arg;
+    Commands cmd;  // set 0: read-only
+    Format<> getFail{};
+    Format<> sendFail{};
+    Format<u32> badFlag{"param error, nFlag[%d]\n"};  // none: a refused nFlag prints nothing
+};
+
+template <class V>
+inline int run(const Exchanged<V>& row, Caller fn, u32 nFlag, V* value, const u32*) noexcept {
+    if (valueMissing(fn.fn, value, row.arg)) return kBadArgument;
+    if (nFlag == kGet && row.cmd.get != 0) {
+        IoSemMsgPara ctx;
+        tr104MsgInit(&ctx);
+        if (CfgPreHandleGetParam(&ctx, value, sizeof *value, row.cmd.get) != 0) {
+            debug(fn, row.getFail);
+            return kFailed;
+        }
+        return kOk;
+    }
+    if (nFlag == kSet && row.cmd.set != 0) {
+        if (send(fn.fn, *value, row.cmd.set, nullptr) != kOk) {
+            debug(fn, row.sendFail);
+            return kFailed;
+        }
+        return kOk;
+    }
+    debug(fn, row.badFlag, nFlag);
+    return kBadArgument;
+}
+
+// ------------------------------------------------------------ conversions
+
+// A text in a char[N] member that a set cuts to N - 1 characters rather than refusing it: only the
+// caller's terminated text is read, never the bytes after it, and the field's last byte stays 0. A
+// get hands on at most N - 1 characters, terminated within the caller's N bytes.
+struct CutText {
+    using Value = char;
+    template <class F>
+    consteval void fits() const {
+        if (!kIsText<F> || kTextSize<F> < 2) throw "a cut text needs a char array member";
+    }
+    template <class F>
+    static constexpr std::size_t callerSize() {
+        return kTextSize<F>;
+    }
+    template <class F>
+    bool read(const F& f, char* out) const noexcept {
+        const std::size_t n = boundedLength(f, kTextSize<F> - 1);
+        std::memcpy(out, f, n);
+        out[n] = '\0';
+        return true;
+    }
+    template <class F>
+    bool write(const char* in, F& f) const noexcept {
+        std::memset(f, 0, kTextSize<F>);
+        std::memcpy(f, in, boundedLength(in, kTextSize<F> - 1));
+        return true;
+    }
+};
+
+// A signed byte that means "on" when above 0: a get gives 1 or 0. It is switched by commands of its
+// own, never written through the record.
+struct Positive {
+    using Value = u32;
+    template <class F>
+    consteval void fits() const {
+        if (!IntegerField<F> || !std::is_signed_v<F>) throw "a positive test needs a signed member";
+    }
+    template <class F>
+    bool read(const F& f, u32* out) const noexcept {
+        *out = f > 0 ? 1u : 0u;
+        return true;
+    }
+    template <class F>
+    bool write(const u32*, F&) const noexcept {
+        return false;
+    }
+};
+
+// ----------------------------------------------------------------- lines
+
+// A row whose line number is tested before its value pointer.
+template <class Row>
+struct LineFirst {
+    using Value = typename Row::Value;
+    Row row;
+};
+
+template <class Row>
+inline int run(const LineFirst<Row>& first, Caller fn, u32 nFlag, typename Row::Value* value,
+               const u32* nLocate) noexcept {
+    if (lineInvalid(fn.fn, nLocate)) return kBadArgument;
+    return run(first.row, fn, nFlag, value, nLocate);
+}
+
+// ----------------------------------------------------- this process's values
+
+// A text of this client process that takes one of a few choices (compared with case); a refused
+// text leaves the stored one. Threads of one client may read and write it at once: it is copied
+// under the row's lock, so that no reader sees half of a writer's text.
+struct LocalChoice {
+    using Value = char;
+    static constexpr std::size_t kMaxChoices = 4;
+    const char* arg;
+    char* text;
+    std::size_t capacity;
+    std::mutex* lock;
+    const char* choices[kMaxChoices];
+    Format<const char*> badValue{};
+    Format<const char*> trace{};
+};
+
+int run(const LocalChoice& row, Caller fn, u32 nFlag, char* value, const u32*) noexcept;
+
+// A word of this client process, accepted from 0 up to a maximum compared as a signed number.
+struct LocalSignedWord {
+    using Value = u32;
+    const char* arg;
+    u32* word;
+    std::int32_t max;
+    Format<u32> badValue{};
+    Format<u32> trace{};
+};
+
+int run(const LocalSignedWord& row, Caller fn, u32 nFlag, u32* value, const u32*) noexcept;
+
+}  // namespace tr104::kinds
