@@ -9,6 +9,7 @@
 #include "tr104/params/media/catalogue.hpp"
 #include "tr104/params/line_services/catalogue.hpp"
 #include "tr104/params/sip_agent/catalogue.hpp"
+#include "tr104/params/physical/catalogue.hpp"
 
 #include "tools/tr104ctl/rows/credentials.hpp"
 #include "tools/tr104ctl/rows/line.hpp"
@@ -25,6 +26,7 @@ inline constexpr Row kCapabilities[] = {TR104_CATALOGUE_CAPABILITIES(TR104CTL_RO
 inline constexpr Row kMedia[] = {TR104_CATALOGUE_MEDIA(TR104CTL_ROW)};
 inline constexpr Row kLineServices[] = {TR104_CATALOGUE_LINE_SERVICES(TR104CTL_ROW)};
 inline constexpr Row kSipAgent[] = {TR104_CATALOGUE_SIP_AGENT(TR104CTL_ROW)};
+inline constexpr Row kPortSettings[] = {TR104_CATALOGUE_PORT_SETTINGS(TR104CTL_ROW)};
 }  // namespace rows
 
 namespace {
@@ -41,6 +43,7 @@ constexpr std::span<const Row> kFamilies[] = {
     rows::kLineServices,
     rows::kProfile,
     rows::kMedia,
+    rows::kPortSettings,
 };
 
 // No two rows may answer to the same path.

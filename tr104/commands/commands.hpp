@@ -7,3 +7,4 @@
 #include "tr104/commands/media.hpp"
 #include "tr104/commands/line_services.hpp"
 #include "tr104/commands/sip_agent.hpp"
+#include "tr104/commands/physical.hpp"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "tr104/dispatch/param.hpp"
+#include "tr104/kinds/steps.hpp"
 
 namespace tr104::param::physical {
 
@@ -21,14 +21,6 @@ inline constexpr u32 kPortCount = 2;
 inline bool portInvalid(const char* fn, const u32* nLocate) noexcept {
     return instanceInvalid(fn, nLocate, kPortIndex, 1, kPortCount);
 }
-
-// A debug line from a row's format with its values; nothing for a row without one. TR104_NOTE names
-// the line of the statement that prints.
-template <class... A>
-inline void note(Caller at, const char* format, A... values) noexcept {
-    if (format != nullptr && tr104::debugOn()) Tr104DebugPrint(at.fn, at.line, format, values...);
-}
-#define TR104_NOTE(fn, ...) ::tr104::param::physical::note(::tr104::param::Caller((fn)), __VA_ARGS__)
 
 // A word per port, kept by the library; a plain per-process value read and written whole.
 class PortWord {
@@ -67,15 +59,3 @@ inline const char* textOf(const CodeText (&table)[N], u32 code) noexcept {
 }
 
 }  // namespace tr104::param::physical
-
-// An exported function of this family, with the argument types its callers were written against
-// (int nFlag, int nLocate[]): the row's implementation reads them as unsigned words.
-#define TR104_PHYSICAL_PORT(name, V, impl, row)                                              \
-    TR104_EXPORT int name(int nFlag, V* pValue, int* nLocate) noexcept {                     \
-        return impl(row, #name, static_cast<unsigned>(nFlag), pValue,                       \
-                    reinterpret_cast<const unsigned*>(nLocate));                              \
-    }
-#define TR104_PHYSICAL_DEVICE(name, V, impl, row)                                                      \
-    TR104_EXPORT int name(int nFlag, V* pValue) noexcept {                                             \
-        return impl(row, #name, static_cast<unsigned>(nFlag), pValue, nullptr);                       \
-    }

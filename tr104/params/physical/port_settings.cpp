@@ -5,7 +5,9 @@
 #include <cstring>
 #include <mutex>
 
-#include "tr104/commands/physical.hpp"
+#include "tr104/commands/commands.hpp"
+#include "tr104/kinds/bind.hpp"
+#include "tr104/params/physical/catalogue.hpp"
 #include "tr104/params/line_sip/records.hpp"
 #include "tr104/params/physical/port_kinds.hpp"
 #include "tr104/params/physical/records.hpp"
@@ -16,7 +18,6 @@ TR104_API extern const unsigned int gPhyInterfaceID[2] = {1, 2};
 }
 
 namespace tr104::param::physical {
-namespace {
 
 using tr104::FlashTimeRecord;
 using tr104::H248PortStatusRecord;
@@ -83,7 +84,8 @@ constexpr const char* kReversePoleArg = "pReversePoleEnable";
 // H.248: the voice process has no such setting; the library keeps it per port.
 PortWord gReversePoleH248{1};
 
-int runReversePoleH248(int, const char* fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+struct ReversePoleH248 {};
+int runReversePoleH248(const ReversePoleH248&, const char* fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
     if (valueMissing(fn, value, kReversePoleArg)) return kBadArgument;
     if (portInvalid(fn, nLocate)) return kBadArgument;
     const u32 port = nLocate[kPortIndex];
@@ -104,7 +106,8 @@ int runReversePoleH248(int, const char* fn, u32 nFlag, u32* value, const u32* nL
 // for on.
 constexpr signed char kPoleOn = 2;
 
-int runReversePoleSip(int, const char* fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+struct ReversePoleSip {};
+int runReversePoleSip(const ReversePoleSip&, const char* fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
     if (valueMissing(fn, value, kReversePoleArg)) return kBadArgument;
     if (portInvalid(fn, nLocate)) return kBadArgument;
     SipLineRecord rec = zeroed<SipLineRecord>();
@@ -131,7 +134,8 @@ constexpr CodeText kKcTypes[] = {{0, "16Kc"}, {1, "12Kc"}, {2, "disable"}};
 // The port is any number below 3 compared as a signed number, sent as the caller gave it: the
 // voice process decides what a port outside 1 and 2 means. So this member has its own test and
 // message instead of the port test of the others.
-int runKcType(int, const char* fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+struct KcType {};
+int runKcType(const KcType&, const char* fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
     if (valueMissing(fn, value, "pKcType")) return kBadArgument;
     if (nLocate == nullptr || static_cast<std::int32_t>(nLocate[kPortIndex]) >= 3) {
         TR104_DEBUG(fn, "param error, port is invaild\n");
@@ -164,7 +168,8 @@ std::mutex gClipWhenLock;
 char gClipWhen[kClipWhenSize] = "AfterRing";
 std::atomic<u32> gClipReversePole{0};
 
-int runClipWhen(int, const char* fn, u32 nFlag, char* value, const u32*) noexcept {
+struct ClipWhen {};
+int runClipWhen(const ClipWhen&, const char* fn, u32 nFlag, char* value, const u32*) noexcept {
     if (valueMissing(fn, value, "pClipWhen")) return kBadArgument;
     if (nFlag == kGet) {
         {
@@ -186,7 +191,8 @@ int runClipWhen(int, const char* fn, u32 nFlag, char* value, const u32*) noexcep
     return kBadArgument;
 }
 
-int runClipReversePole(int, const char* fn, u32 nFlag, u32* value, const u32*) noexcept {
+struct ClipReversePole {};
+int runClipReversePole(const ClipReversePole&, const char* fn, u32 nFlag, u32* value, const u32*) noexcept {
     if (valueMissing(fn, value, "pClipReversePole")) return kBadArgument;
     if (nFlag == kGet) {
         *value = gClipReversePole.load(std::memory_order_relaxed);
@@ -204,7 +210,8 @@ int runClipReversePole(int, const char* fn, u32 nFlag, u32* value, const u32*) n
 }
 
 // The message-waiting ring is not supported: it reads 0 and refuses a set with its own line.
-int runMwiRingFlag(int, const char* fn, u32 nFlag, u32* value, const u32*) noexcept {
+struct MwiRingFlag {};
+int runMwiRingFlag(const MwiRingFlag&, const char* fn, u32 nFlag, u32* value, const u32*) noexcept {
     if (valueMissing(fn, value, "pMWIRingFlag")) return kBadArgument;
     if (nFlag == kGet) {
         *value = 0;
@@ -299,36 +306,84 @@ constexpr FlashTime kFlashDownTime{"pFlashDownTime",
                                    "flash down time must be in multiples of 10\r\n",
                                    "flash down time out of range <1-2500ms>.\r\n"};
 
-constexpr int kNoRow = 0;
-
-}  // namespace
-}  // namespace tr104::param::physical
-
-using namespace tr104::param;
-using namespace tr104::param::physical;
-
-// The common dial mode uses the port dial mode commands under every protocol; the two protocol
-// entry points are separate and not called by it.
-TR104_PHYSICAL_PORT(Tr104PhysicalInterfaceDialMode, char, runDialMode, kDialMode)
-TR104_PHYSICAL_PORT(Tr104PhysicalInterfaceDialModeSip, char, runDialMode, kDialModeSip)
-TR104_PHYSICAL_PORT(Tr104PhysicalInterfaceDialModeH248, char, runDialMode, kDialModeH248)
-
-TR104_PHYSICAL_PORT(Tr104PhysicalInterfaceReversePoleSip, unsigned int, runReversePoleSip, kNoRow)
-TR104_PHYSICAL_PORT(Tr104PhysicalInterfaceReversePoleH248, unsigned int, runReversePoleH248, kNoRow)
-TR104_EXPORT int Tr104PhysicalInterfaceReversePole(int nFlag, unsigned int* pValue, int* nLocate) noexcept {
-    return dispatchBoth<Tr104PhysicalInterfaceReversePoleSip, Tr104PhysicalInterfaceReversePoleH248>(nFlag, pValue,
-                                                                                                     nLocate);
+// The kinds of this file, as the bindings call them.
+template <class Rec, class F>
+int run(const DialMode<Rec, F>& row, Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    return runDialMode(row, fn.fn, nFlag, value, nLocate);
+}
+int run(const ReversePoleH248& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return runReversePoleH248(row, fn.fn, nFlag, value, nLocate);
+}
+int run(const ReversePoleSip& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return runReversePoleSip(row, fn.fn, nFlag, value, nLocate);
+}
+int run(const KcType& row, Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    return runKcType(row, fn.fn, nFlag, value, nLocate);
+}
+int run(const ClipWhen& row, Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    return runClipWhen(row, fn.fn, nFlag, value, nLocate);
+}
+int run(const ClipReversePole& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return runClipReversePole(row, fn.fn, nFlag, value, nLocate);
+}
+int run(const MwiRingFlag& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return runMwiRingFlag(row, fn.fn, nFlag, value, nLocate);
+}
+template <class V>
+int run(const PortConstant<V>& row, Caller fn, u32 nFlag, V* value, const u32* nLocate) noexcept {
+    return runPortConstant(row, fn.fn, nFlag, value, nLocate);
+}
+int run(const FlashTime& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return runFlashTime(row, fn.fn, nFlag, value, nLocate);
 }
 
-TR104_PHYSICAL_PORT(Tr104PhysicalInterfaceKcType, char, runKcType, kNoRow)
-TR104_EXPORT int Tr104PhysicalInterfaceKcTypeH248(int, char*, int*) noexcept { return kOk; }
+}  // namespace tr104::param::physical
 
-TR104_PHYSICAL_DEVICE(Tr104PhysicalInterfaceClipWhen, char, runClipWhen, kNoRow)
-TR104_PHYSICAL_DEVICE(Tr104PhysicalInterfaceClipReversePole, unsigned int, runClipReversePole, kNoRow)
-TR104_PHYSICAL_DEVICE(Tr104PhysicalInterfaceMWIRingFlag, unsigned int, runMwiRingFlag, kNoRow)
+namespace tr104::param {
+using physical::run;
+}  // namespace tr104::param
 
-TR104_PHYSICAL_PORT(Tr104PhysicalInterfacePort, char, runPortConstant, kPortName)
-TR104_PHYSICAL_PORT(Tr104PhysicalInterfaceID, unsigned int, runPortConstant, kPortNumber)
+namespace tr104::rows {
 
-TR104_PHYSICAL_DEVICE(Tr104PhysicalInterfaceFlashUpTime, unsigned int, runFlashTime, kFlashUpTime)
-TR104_PHYSICAL_DEVICE(Tr104PhysicalInterfaceFlashDownTime, unsigned int, runFlashTime, kFlashDownTime)
+namespace ph = tr104::param::physical;
+
+// The common dial mode uses the port dial mode commands under every protocol; the two protocol
+// entry points work on the protocols' own records and are not called by it.
+struct Tr104PhysicalInterfaceDialMode {
+    static constexpr const auto& common = ph::kDialMode;
+    static constexpr const auto& sip = ph::kDialModeSip;
+    static constexpr const auto& h248 = ph::kDialModeH248;
+};
+struct Tr104PhysicalInterfaceReversePole {
+    static constexpr ph::ReversePoleSip sip{};
+    static constexpr ph::ReversePoleH248 h248{};
+};
+struct Tr104PhysicalInterfaceKcType {
+    static constexpr ph::KcType common{};
+    static constexpr param::Stub h248{};
+};
+struct Tr104PhysicalInterfaceClipWhen {
+    static constexpr ph::ClipWhen common{};
+};
+struct Tr104PhysicalInterfaceClipReversePole {
+    static constexpr ph::ClipReversePole common{};
+};
+struct Tr104PhysicalInterfaceMWIRingFlag {
+    static constexpr ph::MwiRingFlag common{};
+};
+struct Tr104PhysicalInterfacePort {
+    static constexpr const auto& common = ph::kPortName;
+};
+struct Tr104PhysicalInterfaceID {
+    static constexpr const auto& common = ph::kPortNumber;
+};
+struct Tr104PhysicalInterfaceFlashUpTime {
+    static constexpr const auto& common = ph::kFlashUpTime;
+};
+struct Tr104PhysicalInterfaceFlashDownTime {
+    static constexpr const auto& common = ph::kFlashDownTime;
+};
+
+}  // namespace tr104::rows
+
+TR104_CATALOGUE_PORT_SETTINGS(TR104_BIND)
