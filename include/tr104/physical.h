@@ -64,6 +64,56 @@ TR104_API int Tr104PhysicalInterfaceID(int nFlag, unsigned int *pPhyInterfaceID,
 TR104_API int Tr104PhysicalInterfaceFlashUpTime(int nFlag, unsigned int *pFlashUpTime) TR104_NOEXCEPT;
 TR104_API int Tr104PhysicalInterfaceFlashDownTime(int nFlag, unsigned int *pFlashDownTime) TR104_NOEXCEPT;
 
+/* ---------------------------------------------------------------- line tests */
+
+/* The usual sequence: choose the test with the selector, write "Requested" to
+ * the test state, read the test state until it is no longer "Testing", then
+ * read the results. Selectors: "Outer_Line_Test", "PhoneConnectivityTest" and
+ * "X_ZB_LineTest" (the outer line test), "Inner_Line_Test", and
+ * "X_ NQ-TEL _SimulateTest" and "X_ORVA_SimulateTest" (the simulated call
+ * test); the empty selector names no test.
+ *
+ * The per-port values below are indexed by port - 1 and belong to the calling
+ * process; change them through the functions. */
+#define TR104_TEST_TEXT_SIZE 32
+typedef char Tr104TestText[TR104_TEST_TEXT_SIZE];
+TR104_API extern Tr104TestText gTestSelector[2];  /* "Outer_Line_Test" */
+TR104_API extern Tr104TestText gTestState[2];     /* "None": the last state read of a line test */
+TR104_API extern unsigned int gTestProgess[2];    /* 1 while a requested line test is not seen finished */
+TR104_API extern unsigned int gIsTestOnBusy[2];   /* 0; 1: test the port even when it is in use */
+TR104_API extern unsigned int gTestRegServer;     /* 1: the server of the registration test */
+
+/* At most 31 characters (a longer selector is refused with -2); the buffer
+ * holds 32 bytes. Stored as it is: an unknown selector is refused only when
+ * the state is read or written. */
+TR104_API int Tr104PhysicalInterfaceTestSelector(int nFlag, char *pTestSelector, int *nLocate) TR104_NOEXCEPT;
+/* Get: "None", "Requested", "Testing", "Complete" or "Error_TestNotSupported"
+ * (the buffer holds 32 bytes). Set "Requested" or "Stop": both start the
+ * selected line test (again); "Stop" ends a simulated call test. */
+TR104_API int Tr104PhysicalInterfaceTestState(int nFlag, char *pTestState, int *nLocate) TR104_NOEXCEPT;
+/* Any number is stored; only 1 lets a test run on a port in use. */
+TR104_API int Tr104PhysicalInterfaceIsTestOnBusy(int nFlag, unsigned int *pIsTestOnBusy, int *nLocate) TR104_NOEXCEPT;
+/* Get only: 1 when the port is off hook and not to be tested busy, else 0.
+ * Under H.248 every call returns 0 and writes nothing; with no protocol -1. */
+TR104_API int Tr104PhysicalInterfaceTestIsDeviceBusy(int nFlag, unsigned int *pIsBusy, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestIsDeviceBusySip(int nFlag, unsigned int *pIsBusy, int *nLocate) TR104_NOEXCEPT;
+/* Get only: block the calling thread for the time one test (30 s) or all
+ * tests (40 s) may take, then write 0. They look at no test. */
+TR104_API int Tr104PhysicalInterfaceTestEnd(int nFlag, unsigned int *pTestEnd, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceAllTestsEnd(int nFlag, unsigned int *pAllTestsEnd, int *nLocate) TR104_NOEXCEPT;
+/* Set only (the value is not read): starts the outer and then the inner line
+ * test; the selector is left at "Inner_Line_Test". */
+TR104_API int Tr104PhysicalInterfaceAllTests(int nFlag, unsigned int *pAllTests, int *nLocate) TR104_NOEXCEPT;
+
+/* The server registration test of the gateway. Get: "None", "Requested" or
+ * "Complete" (the buffer holds at least 10 bytes); set "Requested" starts it. */
+TR104_API int Tr104IADDiagnosticsState(int nFlag, char *pTestState) TR104_NOEXCEPT;
+/* 1 or 2: the server the next registration test tests. */
+TR104_API int Tr104TestServer(int nFlag, unsigned int *pTestServer) TR104_NOEXCEPT;
+/* Get only: the voice process's registration result and failure reason. */
+TR104_API int Tr104RegistResult(int nFlag, unsigned int *pRegistResult) TR104_NOEXCEPT;
+TR104_API int Tr104RegFailReason(int nFlag, unsigned int *pRegFailReason) TR104_NOEXCEPT;
+
 /* ------------------------------------------------------- simulated call test */
 
 /* The simulated call test record (288 bytes; integers in host byte order):
@@ -84,6 +134,67 @@ typedef struct SmultRecord {
     unsigned int nCalledFailReason;  /* reply */
     unsigned char aReserved5[152];
 } SmultRecord;
+
+
+/* The simulated call test of a port, started through the line test state
+ * with a simulated call test selector. Its settings belong to the calling
+ * process (indexed by port - 1): the type (0 none, 1 "Called", 2 "Caller",
+ * 3 a stopped called test, 4 any other stopped test), the number a caller
+ * test dials and the time-out (0: 60). */
+#define TR104_SMULT_CALLED_NUM_SIZE 33
+typedef char Tr104SmultNumber[TR104_SMULT_CALLED_NUM_SIZE];
+TR104_API extern unsigned int gSmultTestType[2];
+TR104_API extern Tr104SmultNumber gSmultCalledNum[2]; /* at most 32 characters, terminated */
+TR104_API extern unsigned int gSmultTimeout[2];
+
+/* The failure reason texts: the caller test's for codes 1 to 4 and 5 (also
+ * read for 6 and 7), the called test's for codes 1 to 3. */
+#define TR104_SMULT_REASON_SIZE 32
+typedef char Tr104SmultReason[TR104_SMULT_REASON_SIZE];
+TR104_API extern const Tr104SmultReason aCallerFailReason[5];
+TR104_API extern const Tr104SmultReason aCalledFailReason[3];
+
+/* "Called", "Caller" or "None" (the buffer holds at least 8 bytes). Setting
+ * "None" stops: 1 becomes 3, anything else 4. Nothing is sent. */
+TR104_API int Tr104SmultTestType(int nFlag, char *pTestType, int *nLocate) TR104_NOEXCEPT;
+/* A longer number is cut to 32 characters; a get writes at most 32
+ * characters and the terminator, so the buffer holds 33 bytes. */
+TR104_API int Tr104SmultCalledNum(int nFlag, char *pCalledNum, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104SmultTimeout(int nFlag, unsigned int *pTimeout, int *nLocate) TR104_NOEXCEPT;
+/* Get only. The stage the test reached (the buffer holds at least 16 bytes):
+ * "Idle", "Off-hook", "Dialtone", "Receiving", "ReceiveEnd", "Ringing-back",
+ * "Connected" or "Testend"; codes 8 and 9 of a caller test leave the buffer
+ * as it was. */
+TR104_API int Tr104SmultStatus(int nFlag, char *pStatus, int *nLocate) TR104_NOEXCEPT;
+/* Get only: "Success" or "Fail". */
+TR104_API int Tr104SmultConclusion(int nFlag, char *pConclusion, int *nLocate) TR104_NOEXCEPT;
+/* Get only, into a buffer of at least 32 bytes; a code without a text leaves
+ * the buffer as it was and returns 0. */
+TR104_API int Tr104SmultCallerFailReason(int nFlag, char *pFailReason, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104SmultCalledFailReason(int nFlag, char *pFailReason, int *nLocate) TR104_NOEXCEPT;
+/* Get only: the failure code of the port's test type (untouched for none). */
+TR104_API int Tr104SmultFailedRspCode(int nFlag, unsigned int *pFailedRspCode, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104SmultDialConfirmEnable(int nFlag, unsigned int *pConfirmEnable, int *nLocate) TR104_NOEXCEPT;
+/* One character: '0' to '9', '*' or '#'; a set takes the first character of
+ * the text, a get writes one character and no terminator. */
+TR104_API int Tr104SmultDialConfirmNum(int nFlag, char *pConfirmNum, int *nLocate) TR104_NOEXCEPT;
+/* Get only: "Success" or "Fail". */
+TR104_API int Tr104SmultDialConfirmResult(int nFlag, char *pConfirmResult, int *nLocate) TR104_NOEXCEPT;
+
+/* Starts (or, with a stopped type, stops) the port's test with its settings:
+ * 0, -1 (no number for a caller test, or the send failed), -2 (a port other
+ * than 1 or 2). */
+TR104_API int setSmultParam(unsigned int nPortNum) TR104_NOEXCEPT;
+/* Fetches the progress record of the port at nPort (1 or 2, else -2); with
+ * no test type the record is left as it is and 0 returned at once. */
+TR104_API int getSmultParam(SmultRecord *pSultParam) TR104_NOEXCEPT;
+/* The status text of a code into dst: 1 when the code is handled (codes 8
+ * and 9 of a caller test write nothing), 0 when not. */
+TR104_API int getSmultCallerStatus(unsigned int code, char *dst) TR104_NOEXCEPT;
+TR104_API int getSmultCalledStatus(unsigned int code, char *dst) TR104_NOEXCEPT;
+/* The failure reason text of a code, or NULL for a code without one. */
+TR104_API const char *getSmultCallerFailReason(unsigned int code) TR104_NOEXCEPT;
+TR104_API const char *getSmultCalledFailReason(unsigned int code) TR104_NOEXCEPT;
 
 TR104_END_DECLS
 

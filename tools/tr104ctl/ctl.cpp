@@ -299,7 +299,7 @@ private:
 
     // One line of the dump. A parameter the active protocol does not have is left out.
     int dumpOne(const Row& row, const Locate& locate) {
-        if (!row.readable() || !supported(row)) return kExitOk;
+        if (!row.readable() || !supported(row) || (row.traits & kSlow)) return kExitOk;
         Value value;
         const int rc = call(row, kGet, value.of(row), locate);
         const std::string path = pathOf(row, locate);

@@ -27,6 +27,8 @@ inline constexpr Row kMedia[] = {TR104_CATALOGUE_MEDIA(TR104CTL_ROW)};
 inline constexpr Row kLineServices[] = {TR104_CATALOGUE_LINE_SERVICES(TR104CTL_ROW)};
 inline constexpr Row kSipAgent[] = {TR104_CATALOGUE_SIP_AGENT(TR104CTL_ROW)};
 inline constexpr Row kPortSettings[] = {TR104_CATALOGUE_PORT_SETTINGS(TR104CTL_ROW)};
+inline constexpr Row kLineTest[] = {TR104_CATALOGUE_LINE_TEST(TR104CTL_ROW)};
+inline constexpr Row kCallTest[] = {TR104_CATALOGUE_CALL_TEST(TR104CTL_ROW)};
 }  // namespace rows
 
 namespace {
@@ -44,6 +46,8 @@ constexpr std::span<const Row> kFamilies[] = {
     rows::kProfile,
     rows::kMedia,
     rows::kPortSettings,
+    rows::kLineTest,
+    rows::kCallTest,
 };
 
 // No two rows may answer to the same path.

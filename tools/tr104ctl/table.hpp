@@ -70,6 +70,8 @@ enum Trait : unsigned {
     // and a set is refused, since it would be lost when the tool ends.
     kLocal = 1u << 6,
     kLocalUnderH248 = 1u << 7,
+    // A get that blocks for tens of seconds: a dump leaves it out.
+    kSlow = 1u << 8,
 };
 
 // A row of a table of entries ({j} or {k}) names its entry count in the catalogue's traits column.

@@ -45,4 +45,9 @@ long restartDelayMs() noexcept {
     return v;
 }
 
+long testWaitUnitMs() noexcept {
+    static const long v = numberOr("TR104_TEST_WAIT_UNIT_MS", 1000);
+    return v;
+}
+
 }  // namespace tr104::settings

@@ -12,5 +12,7 @@ const char* configDir() noexcept;
 const char* restartCommand() noexcept;
 // TR104_RESTART_DELAY_MS: pause before the restart after a protocol switch (2000).
 long restartDelayMs() noexcept;
+// TR104_TEST_WAIT_UNIT_MS: how long one second of the line test end waits lasts, in ms (1000).
+long testWaitUnitMs() noexcept;
 
 }  // namespace tr104::settings
