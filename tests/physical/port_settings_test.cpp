@@ -8,7 +8,6 @@
 #include <string>
 
 #include "physical/physical_fixture.hpp"
-#include "support/send_failure.hpp"
 #include "tr104/params/line_sip/records.hpp"
 #include "tr104/params/physical/records.hpp"
 #include "tr104/tr104.h"
