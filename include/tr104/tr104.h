@@ -29,5 +29,6 @@
 #include "tr104/physical.h"
 #include "tr104/media.h"
 #include "tr104/sip_agent.h"
+#include "tr104/stats.h"
 
 #endif

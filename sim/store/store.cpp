@@ -30,6 +30,7 @@ void installAll(Store& store) {
     installPhysical(store);
     installMedia(store);
     installSipAgent(store);
+    installStats(store);
 }
 
 }  // namespace tr104sim

@@ -10,6 +10,7 @@
 #include "tr104/params/line_services/catalogue.hpp"
 #include "tr104/params/sip_agent/catalogue.hpp"
 #include "tr104/params/physical/catalogue.hpp"
+#include "tr104/params/stats/catalogue.hpp"
 
 #include "tools/tr104ctl/rows/credentials.hpp"
 #include "tools/tr104ctl/rows/line.hpp"
@@ -29,6 +30,7 @@ inline constexpr Row kSipAgent[] = {TR104_CATALOGUE_SIP_AGENT(TR104CTL_ROW)};
 inline constexpr Row kPortSettings[] = {TR104_CATALOGUE_PORT_SETTINGS(TR104CTL_ROW)};
 inline constexpr Row kLineTest[] = {TR104_CATALOGUE_LINE_TEST(TR104CTL_ROW)};
 inline constexpr Row kCallTest[] = {TR104_CATALOGUE_CALL_TEST(TR104CTL_ROW)};
+inline constexpr Row kStats[] = {TR104_CATALOGUE_STATS(TR104CTL_ROW)};
 }  // namespace rows
 
 namespace {
@@ -48,6 +50,7 @@ constexpr std::span<const Row> kFamilies[] = {
     rows::kPortSettings,
     rows::kLineTest,
     rows::kCallTest,
+    rows::kStats,
 };
 
 // No two rows may answer to the same path.

@@ -8,3 +8,4 @@
 #include "tr104/commands/line_services.hpp"
 #include "tr104/commands/sip_agent.hpp"
 #include "tr104/commands/physical.hpp"
+#include "tr104/commands/stats.hpp"

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "tr104/params/line_sip/records.hpp"
+#include "tr104sim/stats.hpp"
 #include "tr104sim/simulator.hpp"
 
 namespace tr104sim {
