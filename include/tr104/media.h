@@ -52,6 +52,52 @@ TR104_API int Tr104CallWaitingRejectTimer(unsigned int nFlag, unsigned int *pRej
 TR104_API int Tr104CallWaitingRejectTimerSip(unsigned int nFlag, unsigned int *pRejectTime) TR104_NOEXCEPT;
 
 
+/* --------------------------------------------------------- voice processing */
+
+/* SIP -32 to 32 (outside: -1); H.248 -23 to 7 (outside: -1). */
+TR104_API int Tr104LineTransmitGain(unsigned int nFlag, int *pLineTransmitGain, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineTransmitGainSip(unsigned int nFlag, int *pLineTransmitGain, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineTransmitGainH248(unsigned int nFlag, int *pLineTransmitGain, unsigned int *nLocate) TR104_NOEXCEPT;
+/* SIP -31 to 31 (outside: -2); H.248 -31 to 31 (outside: -1). */
+TR104_API int Tr104LineReceiveGain(unsigned int nFlag, int *pLineReceiveGain, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineReceiveGainSip(unsigned int nFlag, int *pLineReceiveGain, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineReceiveGainH248(unsigned int nFlag, int *pLineReceiveGain, unsigned int *nLocate) TR104_NOEXCEPT;
+/* SIP: a set stores the low-order byte of the value; H.248 the whole word. */
+TR104_API int Tr104LineEchoCancelFlag(unsigned int nFlag, unsigned int *pLineEchoCancel, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineEchoCancelFlagSip(unsigned int nFlag, unsigned int *pLineEchoCancel, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineEchoCancelFlagH248(unsigned int nFlag, unsigned int *pLineEchoCancel, unsigned int *nLocate) TR104_NOEXCEPT;
+/* Read only; H.248 only. */
+TR104_API int Tr104LineEchoCancelInUse(unsigned int nFlag, unsigned int *pLineEchoCancel, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineEchoCancelInUseH248(unsigned int nFlag, unsigned int *pLineEchoCancel, unsigned int *nLocate) TR104_NOEXCEPT;
+/* Read only, any protocol: answers 7 without asking the voice process. */
+TR104_API int Tr104LineEchoCancelTail(unsigned int nFlag, unsigned int *pLineEchoCancelTail, unsigned int *nLocate) TR104_NOEXCEPT;
+/* SIP: a set stores the low-order byte of the value; H.248 the whole word. */
+TR104_API int Tr104LineComfortNoiseFlag(unsigned int nFlag, unsigned int *pLineComfortNoise, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineComfortNoiseFlagSip(unsigned int nFlag, unsigned int *pLineComfortNoise, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineComfortNoiseFlagH248(unsigned int nFlag, unsigned int *pLineComfortNoise, unsigned int *nLocate) TR104_NOEXCEPT;
+/* A set stores the low-order byte of the value; H.248 reads it back with its sign. */
+TR104_API int Tr104LineJitterBufferTarget(unsigned int nFlag, unsigned int *pLineJitterBufferTarget, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineJitterBufferTargetSip(unsigned int nFlag, unsigned int *pLineJitterBufferTarget, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineJitterBufferTargetH248(unsigned int nFlag, unsigned int *pLineJitterBufferTarget, unsigned int *nLocate) TR104_NOEXCEPT;
+/* At most 9 characters are sent; the buffer holds 10 bytes. H.248: accepted without effect. */
+TR104_API int Tr104LineJitterBufferMode(unsigned int nFlag, char *pLineJitMode, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineJitterBufferModeSip(unsigned int nFlag, char *pLineJitMode, unsigned int *nLocate) TR104_NOEXCEPT;
+/* H.248: accepted without effect. */
+TR104_API int Tr104LineMaxJitterBufferValue(unsigned int nFlag, unsigned int *pLineMaxJitValue, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineMaxJitterBufferValueSip(unsigned int nFlag, unsigned int *pLineMaxJitValue, unsigned int *nLocate) TR104_NOEXCEPT;
+/* H.248: accepted without effect. */
+TR104_API int Tr104LineMinJitterBufferValue(unsigned int nFlag, unsigned int *pLineMinJitValue, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineMinJitterBufferValueSip(unsigned int nFlag, unsigned int *pLineMinJitValue, unsigned int *nLocate) TR104_NOEXCEPT;
+/* Client-local, one word per protocol for all lines (SIP 4, H.248 255 until a set); nothing is sent. */
+TR104_API int Tr104LineAnnounceType(unsigned int nFlag, unsigned int *pLineAnnounceType) TR104_NOEXCEPT;
+TR104_API int Tr104LineAnnounceTypeSip(unsigned int nFlag, unsigned int *pLineAnnounceType) TR104_NOEXCEPT;
+TR104_API int Tr104LineAnnounceTypeH248(unsigned int nFlag, unsigned int *pLineAnnounceType) TR104_NOEXCEPT;
+/* Either gain of a SIP line in one message: direction nonzero is the receive
+ * gain, zero the transmit gain; -32 to 32 (outside: -1). A line without a
+ * profile gets one CREATE_SET_BIND_PROFILE_ID. */
+TR104_API int Tr104LineGainSip(unsigned int nFlag, unsigned int direction, int *pLineGain, unsigned int *nLocate) TR104_NOEXCEPT;
+
+
 TR104_END_DECLS
 
 #endif

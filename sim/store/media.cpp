@@ -1,7 +1,9 @@
 // The media settings of the simulated gateway that live outside the DSP
-// profiles: the dial and tone timers of both stacks. Each record is kept
-// whole; a set changes the fields its mask names (the SIP inter-digit record
-// has no mask: a set's -1 leaves that timer as it is).
+// profiles: the dial and tone timers of both stacks, and the jitter buffer
+// items of the SIP line records. Each timer record is kept whole; a set changes
+// the fields its mask names (the SIP inter-digit record has no mask: a set's -1
+// leaves that timer as it is). The gains, echo cancellation, comfort noise and
+// jitter buffer target are the DSP profiles' (dsp_profiles.cpp).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -108,8 +110,42 @@ void installTimers(Store& store) {
                                                         kH248TimerFields);
 }
 
+bool validLine(std::uint32_t line) { return line == 1 || line == 2; }
+
+// A field of the line record, exchanged in the whole record: a get answers the line's record, a set
+// takes the field from the request.
+template <class F>
+void installLineItem(Store& store, std::uint32_t getCmd, std::uint32_t setCmd, F SipLineRecord::*field) {
+    store.on(getCmd, [&store](const Request& req, Reply& reply) {
+        const std::uint32_t line = req.record<SipLineRecord>().nPort;
+        if (!validLine(line)) return false;
+        reply.set(store.sipLine[line]);
+        return true;
+    });
+    store.on(setCmd, [&store, field](const Request& req, Reply&) {
+        const auto r = req.record<SipLineRecord>();
+        if (!validLine(r.nPort)) return false;
+        std::memcpy(&(store.sipLine[r.nPort].*field), &(r.*field), sizeof(F));
+        return true;
+    });
+}
+
+void installLineItems(Store& store) {
+    for (std::uint32_t line = 1; line <= 2; ++line) {
+        std::memcpy(store.sipLine[line].aJitterBufferMode, "adaptive", 8);
+        store.sipLine[line].nMinJitterBuffer = 10;
+        store.sipLine[line].nMaxJitterBuffer = 200;
+    }
+    installLineItem(store, cmd::GET_JIT_MODE_ID, cmd::SET_JIT_MODE_ID, &SipLineRecord::aJitterBufferMode);
+    installLineItem(store, cmd::GET_MAX_JIT_VALUE_ID, cmd::SET_MAX_JIT_VALUE_ID, &SipLineRecord::nMaxJitterBuffer);
+    installLineItem(store, cmd::GET_MIN_JIT_VALUE_ID, cmd::SET_MIN_JIT_VALUE_ID, &SipLineRecord::nMinJitterBuffer);
+}
+
 }  // namespace
 
-void installMedia(Store& store) { installTimers(store); }
+void installMedia(Store& store) {
+    installTimers(store);
+    installLineItems(store);
+}
 
 }  // namespace tr104sim

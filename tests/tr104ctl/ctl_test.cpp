@@ -465,4 +465,17 @@ TEST_F(Ctl, APayloadListIsUpToSixNumbers) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(sent.aCodecPayload[i], expected[i]) << i;
 }
 
+TEST_F(Ctl, SignedValuesKeepTheirSign) {
+    useStore(Protocol::Sip);
+    const std::string gain = kLine1 + "VoiceProcessing.TransmitGain";
+    EXPECT_EQ(ctl({"set", gain, "-12"}).rc, 0);
+    EXPECT_EQ(ctl({"get", gain}).out, "-12\n");
+    for (const char* bad : {"", "-", "+3", "--1", "3-", "2147483648", "-2147483649"}) {
+        const Result got = ctl({"set", gain, bad});
+        EXPECT_EQ(got.rc, tr104ctl::kExitBadValue) << bad;
+        EXPECT_NE(got.err.find("expected a number"), std::string::npos) << got.err;
+    }
+    EXPECT_EQ(ctl({"set", gain, "-2147483648"}).rc, tr104ctl::kExitNoAnswer);  // the library refuses it
+}
+
 }  // namespace

@@ -56,6 +56,15 @@ bool parseNumber(std::string_view text, unsigned int max, unsigned int& out) {
     return true;
 }
 
+// A decimal number with an optional minus sign, as a signed word kept in the word buffer.
+bool parseSigned(std::string_view text, unsigned int& out) {
+    const bool negative = !text.empty() && text.front() == '-';
+    unsigned int n = 0;
+    if (!parseNumber(negative ? text.substr(1) : text, negative ? 0x80000000u : 0x7FFFFFFFu, n)) return false;
+    out = negative ? 0u - n : n;
+    return true;
+}
+
 // A text as read from the voice process, with control characters and backslashes escaped so that
 // nothing it holds can act on the terminal.
 void putText(std::FILE* out, const char* text, std::size_t size) {
@@ -80,7 +89,8 @@ struct Value {
 
     void* of(const Row& row) {
         switch (row.kind()) {
-            case Kind::Word: return &word;
+            case Kind::Word:
+            case Kind::Signed: return &word;
             case Kind::Byte: return &byte;
             case Kind::WordList: return words;
             case Kind::Text: break;
@@ -94,6 +104,7 @@ struct Value {
         }
         switch (row.kind()) {
             case Kind::Word: std::fprintf(out, "%u", word); break;
+            case Kind::Signed: std::fprintf(out, "%d", static_cast<int>(word)); break;
             case Kind::Byte: std::fprintf(out, "%u", byte); break;
             case Kind::Text: putText(out, text, sizeof text); break;
             case Kind::WordList:
@@ -250,6 +261,7 @@ private:
     static bool parse(const Row& row, std::string_view text, Value& value) {
         switch (row.kind()) {
             case Kind::Word: return parseNumber(text, 0xFFFFFFFFu, value.word);
+            case Kind::Signed: return parseSigned(text, value.word);
             case Kind::WordList: return parseWords(text, row.size, value.words);
             case Kind::Byte: {
                 unsigned int n = 0;
@@ -273,6 +285,7 @@ private:
         switch (row.kind()) {
             case Kind::Word: std::fprintf(err_, "tr104ctl: %.*s: bad value '%.*s': expected an unsigned number\n", p, path.data(), s, shown.data()); break;
             case Kind::Byte: std::fprintf(err_, "tr104ctl: %.*s: bad value '%.*s': expected a number from 0 to 255\n", p, path.data(), s, shown.data()); break;
+            case Kind::Signed: std::fprintf(err_, "tr104ctl: %.*s: bad value '%.*s': expected a number\n", p, path.data(), s, shown.data()); break;
             case Kind::Text: std::fprintf(err_, "tr104ctl: %.*s: bad value: at most %u characters\n", p, path.data(), row.size - 1u); break;
             case Kind::WordList: std::fprintf(err_, "tr104ctl: %.*s: bad value '%.*s': expected 1 to %u unsigned numbers separated by commas\n", p, path.data(), s, shown.data(), static_cast<unsigned>(row.size)); break;
         }

@@ -163,6 +163,7 @@ int call(const Row& row, unsigned int nFlag, void* value, const Locate& locate) 
         case 6: return std::get<6>(row.fn)(static_cast<int>(nFlag), word);
         case 7: return std::get<7>(row.fn)(static_cast<int>(nFlag), text);
         case 8: return std::get<8>(row.fn)(static_cast<int>(nFlag), word, reinterpret_cast<int*>(loc));
+        case 10: return std::get<10>(row.fn)(nFlag, reinterpret_cast<int*>(word), loc);
         default: return std::get<9>(row.fn)(static_cast<int>(nFlag), text, reinterpret_cast<int*>(loc));
     }
 }

@@ -39,12 +39,14 @@ using DeviceIntWordFn = int (*)(int, unsigned int*) noexcept;
 using DeviceIntTextFn = int (*)(int, char*) noexcept;
 using LocatedIntWordFn = int (*)(int, unsigned int*, int*) noexcept;
 using LocatedIntTextFn = int (*)(int, char*, int*) noexcept;
+// A line parameter whose value is a signed word.
+using LocatedSignedFn = int (*)(unsigned int, int*, unsigned int*) noexcept;
 using ParamFn = std::variant<DeviceWordFn, DeviceTextFn, DeviceByteFn, LocatedWordFn, LocatedTextFn, LocatedByteFn,
-                             DeviceIntWordFn, DeviceIntTextFn, LocatedIntWordFn, LocatedIntTextFn>;
+                             DeviceIntWordFn, DeviceIntTextFn, LocatedIntWordFn, LocatedIntTextFn, LocatedSignedFn>;
 
 // Word, Text and Byte follow from the function's signature; WordList is a word function that takes
 // an array of words (a row made with Words{n}).
-enum class Kind : std::uint8_t { Word, Text, Byte, WordList };
+enum class Kind : std::uint8_t { Word, Text, Byte, WordList, Signed };
 
 // The number of words of a WordList row.
 struct Words {
@@ -96,6 +98,7 @@ inline constexpr bool kListWORD = false;
 inline constexpr bool kListWORDS = true;
 inline constexpr bool kListBYTE = false;
 inline constexpr bool kListTEXT = false;
+inline constexpr bool kListINT = false;
 
 // Largest text buffer a row may ask for, and the text the tool prints for a secret.
 inline constexpr std::size_t kMaxTextSize = 2048;
@@ -160,6 +163,7 @@ struct Row {
             case 9: return Kind::Text;
             case 2:
             case 5: return Kind::Byte;
+            case 10: return Kind::Signed;
             default: return Kind::Word;
         }
     }

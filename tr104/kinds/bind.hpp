@@ -95,6 +95,7 @@ namespace tr104::rows {}
 #define TR104_VALUE_BYTE unsigned char
 #define TR104_VALUE_TEXT char
 #define TR104_VALUE_FLOAT float
+#define TR104_VALUE_INT int
 
 // ------------------------------------------------------------------ implementations
 #define TR104_IMPL(SHAPE, V, fname, row)                                                                  \

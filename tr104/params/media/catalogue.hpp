@@ -1,10 +1,12 @@
-// The media parameters of the profile and its lines: the dial and tone timers.
-// One line per parameter (see tr104/kinds/bind.hpp for the columns); this
-// header names only public functions, so tr104ctl reads it too.
+// The media parameters of the profile and its lines: the dial and tone timers,
+// voice processing, and (below) fax, voice-band data and telephone events. One
+// line per parameter (see tr104/kinds/bind.hpp for the columns); this header
+// names only public functions, so tr104ctl reads it too. Each family file binds
+// its own part; TR104_CATALOGUE_MEDIA is the whole.
 #pragma once
 
 // clang-format off
-#define TR104_CATALOGUE_MEDIA(P) \
+#define TR104_CATALOGUE_MEDIA_TIMERS(P) \
     P(Tr104StartDigitTimer,          DEVICE, WORD, 0, RW, BOTH,              SIP_H248, "X_Gateway.Timers.StartDigitTimer", 0) \
     P(Tr104DialToneTimer,            DEVICE, WORD, 0, RW, BOTH,              SIP_H248, "X_Gateway.Timers.DialToneTimer", 0) \
     P(Tr104ShortDigitTimer,          DEVICE, WORD, 0, RW, BOTH,              SIP_H248, "X_Gateway.Timers.ShortInterDigitTimer", 0) \
@@ -13,4 +15,20 @@
     P(Tr104HangingReminderToneTimer, DEVICE, WORD, 0, RW, BOTH,              SIP_H248, "X_Gateway.Timers.HangingReminderToneTimer", 0) \
     P(Tr104NoAnswerTimer,            DEVICE, WORD, 0, RW, BOTH,              SIP_H248, "X_Gateway.Timers.NoAnswerTimer", 0) \
     P(Tr104CallWaitingRejectTimer,   DEVICE, WORD, 0, RW, SIP_H248_ACCEPTED, SIP,      "X_Gateway.Timers.CallWaitingRejectTimer", 0)
+
+// Tr104LineGainSip has no common function and no path of its own: it is written by hand.
+#define TR104_CATALOGUE_MEDIA_PROCESSING(P) \
+    P(Tr104LineTransmitGain,         LINE,   INT,  0,  RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.VoiceProcessing.TransmitGain", 0) \
+    P(Tr104LineReceiveGain,          LINE,   INT,  0,  RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.VoiceProcessing.ReceiveGain", 0) \
+    P(Tr104LineEchoCancelFlag,       LINE,   WORD, 0,  RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.VoiceProcessing.EchoCancellationEnable", 0) \
+    P(Tr104LineEchoCancelInUse,      LINE,   WORD, 0,  R,  H248_ONLY,         H248,     "VoiceProfile.1.Line.{i}.VoiceProcessing.EchoCancellationInUse", 0) \
+    P(Tr104LineEchoCancelTail,       LINE,   WORD, 0,  R,  ANY,               NONE,     "VoiceProfile.1.Line.{i}.VoiceProcessing.EchoCancellationTail", 0) \
+    P(Tr104LineComfortNoiseFlag,     LINE,   WORD, 0,  RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.X_Gateway.ComfortNoise", 0) \
+    P(Tr104LineJitterBufferTarget,   LINE,   WORD, 0,  RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.X_Gateway.JitterBufferTarget", 0) \
+    P(Tr104LineJitterBufferMode,     LINE,   TEXT, 10, RW, SIP_H248_ACCEPTED, SIP,      "VoiceProfile.1.Line.{i}.X_Gateway.JitterBufferMode", 0) \
+    P(Tr104LineMaxJitterBufferValue, LINE,   WORD, 0,  RW, SIP_H248_ACCEPTED, SIP,      "VoiceProfile.1.Line.{i}.X_Gateway.MaxJitterBuffer", 0) \
+    P(Tr104LineMinJitterBufferValue, LINE,   WORD, 0,  RW, SIP_H248_ACCEPTED, SIP,      "VoiceProfile.1.Line.{i}.X_Gateway.MinJitterBuffer", 0) \
+    P(Tr104LineAnnounceType,         DEVICE, WORD, 0,  RW, BOTH,              SIP_H248, "X_Gateway.AnnouncementType", kLocal)
+
+#define TR104_CATALOGUE_MEDIA(P) TR104_CATALOGUE_MEDIA_TIMERS(P) TR104_CATALOGUE_MEDIA_PROCESSING(P)
 // clang-format on

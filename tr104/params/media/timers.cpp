@@ -233,4 +233,4 @@ struct Tr104CallWaitingRejectTimer {
 }  // namespace
 }  // namespace tr104::rows
 
-TR104_CATALOGUE_MEDIA(TR104_BIND)
+TR104_CATALOGUE_MEDIA_TIMERS(TR104_BIND)
