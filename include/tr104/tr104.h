@@ -30,5 +30,6 @@
 #include "tr104/media.h"
 #include "tr104/sip_agent.h"
 #include "tr104/stats.h"
+#include "tr104/h248.h"
 
 #endif

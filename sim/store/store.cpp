@@ -17,6 +17,9 @@ Responder Store::responder() {
     return [this](const Request& request, Reply& reply) { return handle(request, reply); };
 }
 
+// Declared here only: other families' files have helpers of this name of their own.
+void installH248(Store& store);
+
 void installAll(Store& store) {
     installProtocol(store);
     installCapabilities(store);
@@ -31,6 +34,7 @@ void installAll(Store& store) {
     installMedia(store);
     installSipAgent(store);
     installStats(store);
+    installH248(store);
 }
 
 }  // namespace tr104sim

@@ -11,6 +11,7 @@
 #include "tr104/params/sip_agent/catalogue.hpp"
 #include "tr104/params/physical/catalogue.hpp"
 #include "tr104/params/stats/catalogue.hpp"
+#include "tr104/params/h248/catalogue.hpp"
 
 #include "tools/tr104ctl/rows/credentials.hpp"
 #include "tools/tr104ctl/rows/line.hpp"
@@ -31,6 +32,7 @@ inline constexpr Row kPortSettings[] = {TR104_CATALOGUE_PORT_SETTINGS(TR104CTL_R
 inline constexpr Row kLineTest[] = {TR104_CATALOGUE_LINE_TEST(TR104CTL_ROW)};
 inline constexpr Row kCallTest[] = {TR104_CATALOGUE_CALL_TEST(TR104CTL_ROW)};
 inline constexpr Row kStats[] = {TR104_CATALOGUE_STATS(TR104CTL_ROW)};
+inline constexpr Row kH248[] = {TR104_CATALOGUE_H248(TR104CTL_ROW)};
 }  // namespace rows
 
 namespace {
@@ -51,6 +53,7 @@ constexpr std::span<const Row> kFamilies[] = {
     rows::kLineTest,
     rows::kCallTest,
     rows::kStats,
+    rows::kH248,
 };
 
 // No two rows may answer to the same path.

@@ -9,3 +9,4 @@
 #include "tr104/commands/sip_agent.hpp"
 #include "tr104/commands/physical.hpp"
 #include "tr104/commands/stats.hpp"
+#include "tr104/commands/h248.hpp"

@@ -1,0 +1,103 @@
+/* H.248 media gateway control: the two media gateway controllers (MGC), the
+ * controller in use and its status, the gateway's local port, message
+ * identifier (MID), registration mode, authentication method and device name,
+ * the fixed protocol version and message format, the register command; the
+ * naming rules and identifiers of the physical and ephemeral terminations;
+ * the heartbeat, the transaction timers and the registration cycle.
+ *
+ * Every common function returns -1 unless H.248 is the active protocol, with
+ * three exceptions: Tr104MgcRegister and Tr104MgcStatus also answer under SIP
+ * (through their Sip implementations), Tr104CurrMgcAddr reports the active SIP
+ * proxy server under SIP (Tr104ActiveSipProxyServer), and Tr104HeartbeatFlag
+ * answers under every protocol. nFlag is 0 for a get and 1 for a set; results
+ * 0, -1 (exchange failed, wrong protocol, bad reply) or -2 (bad argument,
+ * nothing sent).
+ *
+ * Client-local values: the message encoding type ("ABNF"), the device name
+ * (empty), the long timer (60), the pending timer (10) and the register flag
+ * (0) live only in the memory of the calling process, start from the values
+ * given and are lost when the process ends; nothing is sent for them.
+ * Part of tr104.h; include that header instead. */
+#ifndef TR104_H248_H
+#define TR104_H248_H
+
+#include "tr104/export.h"
+
+TR104_BEGIN_DECLS
+
+/* The buffers a get writes into, with the terminating zero. A set takes one
+ * byte less of text. */
+#define TR104_MGC_ADDR_SIZE 69        /* a controller's address */
+#define TR104_CURR_MGC_ADDR_SIZE 140  /* the address of the controller in use */
+#define TR104_MID_SIZE 69
+#define TR104_DEVICE_NAME_SIZE 69
+#define TR104_ENCODING_TYPE_SIZE 8    /* "ABNF" or "ASN.1" */
+#define TR104_TERM_PREFIX_SIZE 16     /* a naming rule's prefix */
+#define TR104_TERM_ID_SIZE 33         /* a line's physical termination identifier */
+#define TR104_EPH_NAME_SIZE 32        /* a line's ephemeral termination name */
+#define TR104_EPH_FIRST_NAME_SIZE 35  /* the first ephemeral termination name */
+
+/* The device name as Tr104DeviceName keeps it; change it through that
+ * function, which keeps the text whole while other threads read or write it. */
+TR104_API extern char gMgDeviceName[TR104_DEVICE_NAME_SIZE];
+
+/* ---- MGC and MG identity ---- */
+
+/* Get only: 1. */
+TR104_API int Tr104ProtocolVersion(int nFlag, unsigned int *pVersion) TR104_NOEXCEPT;
+TR104_API int Tr104ProtocolVersionH248(int nFlag, unsigned int *pVersion) TR104_NOEXCEPT;
+/* Get only: 0. */
+TR104_API int Tr104MessageFormat(int nFlag, unsigned int *pMessageFormat) TR104_NOEXCEPT;
+TR104_API int Tr104MessageFormatH248(int nFlag, unsigned int *pMessageFormat) TR104_NOEXCEPT;
+/* Client-local: "ABNF" or "ASN.1", compared with case. */
+TR104_API int Tr104MessageEncodingType(int nFlag, char *pEncodingType) TR104_NOEXCEPT;
+TR104_API int Tr104MessageEncodingTypeH248(int nFlag, char *pEncodingType) TR104_NOEXCEPT;
+
+/* The controllers' addresses (at most 68 characters) and ports (below 65536). */
+TR104_API int Tr104PrimaryMGC(int nFlag, char *pPrimaryMgc) TR104_NOEXCEPT;
+TR104_API int Tr104PrimaryMGCH248(int nFlag, char *pPrimaryMgc) TR104_NOEXCEPT;
+TR104_API int Tr104PrimaryMGCPort(int nFlag, unsigned int *pPort) TR104_NOEXCEPT;
+TR104_API int Tr104PrimaryMGCPortH248(int nFlag, unsigned int *pPort) TR104_NOEXCEPT;
+TR104_API int Tr104SecondaryMGC(int nFlag, char *pSecondaryMgc) TR104_NOEXCEPT;
+TR104_API int Tr104SecondaryMGCH248(int nFlag, char *pSecondaryMgc) TR104_NOEXCEPT;
+TR104_API int Tr104SecondaryMGCPort(int nFlag, unsigned int *pPort) TR104_NOEXCEPT;
+TR104_API int Tr104SecondaryMGCPortH248(int nFlag, unsigned int *pPort) TR104_NOEXCEPT;
+
+/* Get only: the number and the address of the controller in use. Under SIP
+ * Tr104CurrMgcAddr is Tr104ActiveSipProxyServer. */
+TR104_API int Tr104CurrMgcNum(int nFlag, unsigned int *pCurrMgcNum) TR104_NOEXCEPT;
+TR104_API int Tr104CurrMgcNumH248(int nFlag, unsigned int *pCurrMgcNum) TR104_NOEXCEPT;
+TR104_API int Tr104CurrMgcAddr(int nFlag, char *pCurrMgcAddr) TR104_NOEXCEPT;
+TR104_API int Tr104CurrMgcAddrH248(int nFlag, char *pCurrMgcAddr) TR104_NOEXCEPT;
+
+/* Get only: the controller's (under SIP, the server's) link status, 0 to 3. */
+TR104_API int Tr104MgcStatus(int nFlag, unsigned int *pMgcStatus) TR104_NOEXCEPT;
+TR104_API int Tr104MgcStatusH248(int nFlag, unsigned int *pMgcStatus) TR104_NOEXCEPT;
+TR104_API int Tr104MgcStatusSip(int nFlag, unsigned int *pMgcStatus) TR104_NOEXCEPT;
+
+/* The gateway's local signalling port, below 65536. */
+TR104_API int Tr104MgLocalPort(int nFlag, unsigned int *pLocalPort) TR104_NOEXCEPT;
+TR104_API int Tr104MgLocalPortH248(int nFlag, unsigned int *pLocalPort) TR104_NOEXCEPT;
+/* The MID, at most 68 characters. */
+TR104_API int Tr104MgId(int nFlag, char *pMgId) TR104_NOEXCEPT;
+TR104_API int Tr104MgIdH248(int nFlag, char *pMgId) TR104_NOEXCEPT;
+/* Client-local: at most 68 characters; a longer text is refused. */
+TR104_API int Tr104DeviceName(int nFlag, char *pDeviceName) TR104_NOEXCEPT;
+TR104_API int Tr104DeviceNameH248(int nFlag, char *pDeviceName) TR104_NOEXCEPT;
+/* The registration mode, 0 to 2. */
+TR104_API int Tr104MgRegMode(int nFlag, unsigned int *pMgRegMode) TR104_NOEXCEPT;
+TR104_API int Tr104MgRegModeH248(int nFlag, unsigned int *pMgRegMode) TR104_NOEXCEPT;
+/* The authentication method, 0 or 1. */
+TR104_API int Tr104AuthenticationMeth(int nFlag, unsigned int *pAuthMethId) TR104_NOEXCEPT;
+TR104_API int Tr104AuthenticationMethH248(int nFlag, unsigned int *pAuthMethId) TR104_NOEXCEPT;
+
+/* Set only (nFlag 1): *pRegister 1 registers with the controller (under SIP,
+ * the server), 0 unregisters. pMgcAddr names the controller; an address of
+ * 69 characters or more is left out and the request goes with none. */
+TR104_API int Tr104MgcRegister(int nFlag, int *pRegister, const char *pMgcAddr) TR104_NOEXCEPT;
+TR104_API int Tr104MgcRegisterH248(int nFlag, int *pRegister, const char *pMgcAddr) TR104_NOEXCEPT;
+TR104_API int Tr104MgcRegisterSip(int nFlag, int *pRegister, const char *pMgcAddr) TR104_NOEXCEPT;
+
+TR104_END_DECLS
+
+#endif

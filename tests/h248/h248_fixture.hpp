@@ -1,0 +1,57 @@
+// What the H.248 gateway tests share: the client opened under H.248 against
+// the simulated voice process, calls of every signature through one shape for
+// tables of cases, and a check that a call sent nothing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "line_services/service_fixture.hpp"
+#include "support/records.hpp"
+#include "tr104/tr104.h"
+
+namespace tr104test {
+
+using WordFn = int (*)(int, unsigned int*);
+using TextFn = int (*)(int, char*);
+
+// A call of a word or a text parameter through one signature.
+using Call = int (*)(int nFlag, void* value);
+template <WordFn F>
+int word(int nFlag, void* value) {
+    return F(nFlag, static_cast<unsigned int*>(value));
+}
+template <TextFn F>
+int text(int nFlag, void* value) {
+    return F(nFlag, static_cast<char*>(value));
+}
+
+class H248Fixture : public ServiceFixture {
+protected:
+    void SetUp() override {
+        ServiceFixture::SetUp();
+        setProtocol(kH248);
+    }
+    // The debug line text in what was printed.
+    static bool said(const std::string& out, const std::string& text) {
+        return out.find("] " + text) != std::string::npos;
+    }
+    // A caller's buffer filled with a marker byte, to see what a call wrote.
+    struct Buffer {
+        alignas(8) unsigned char bytes[256];
+        Buffer() { std::memset(bytes, kMark, sizeof bytes); }
+        char* text() { return reinterpret_cast<char*>(bytes); }
+        unsigned* word() { return reinterpret_cast<unsigned*>(bytes); }
+        // Whether bytes from `from` on are untouched.
+        bool untouchedFrom(std::size_t from) const {
+            for (std::size_t i = from; i < sizeof bytes; ++i)
+                if (bytes[i] != kMark) return false;
+            return true;
+        }
+        static constexpr unsigned char kMark = 0x5A;
+    };
+};
+
+}  // namespace tr104test

@@ -1,0 +1,30 @@
+// The parameters of the H.248 media gateway. One line per parameter (see
+// tr104/kinds/bind.hpp for the columns); this header names only public
+// functions, so tr104ctl reads it too.
+//
+// Not listed, since they are no parameter of one value: Tr104MgcRegister (a
+// command: register or unregister), written by hand beside the rows.
+// Tr104CurrMgcAddr's common function is written by hand too (MANUAL): under SIP it
+// is the SIP servers' active proxy, a function of another family.
+#pragma once
+
+// clang-format off
+#define TR104_CATALOGUE_H248_MGC(P) \
+    P(Tr104ProtocolVersion,     DEVICE_INT, WORD, 0,   R,  H248_ONLY, H248,     "X_Gateway.H248.ProtocolVersion", 0) \
+    P(Tr104MessageFormat,       DEVICE_INT, WORD, 0,   R,  H248_ONLY, H248,     "X_Gateway.H248.MessageFormat", 0) \
+    P(Tr104MessageEncodingType, DEVICE_INT, TEXT, 8,   RW, H248_ONLY, H248,     "X_Gateway.H248.MessageEncodingType", kLocal) \
+    P(Tr104PrimaryMGC,          DEVICE_INT, TEXT, 69,  RW, H248_ONLY, H248,     "X_Gateway.H248.PrimaryMGC", 0) \
+    P(Tr104PrimaryMGCPort,      DEVICE_INT, WORD, 0,   RW, H248_ONLY, H248,     "X_Gateway.H248.PrimaryMGCPort", 0) \
+    P(Tr104SecondaryMGC,        DEVICE_INT, TEXT, 69,  RW, H248_ONLY, H248,     "X_Gateway.H248.SecondaryMGC", 0) \
+    P(Tr104SecondaryMGCPort,    DEVICE_INT, WORD, 0,   RW, H248_ONLY, H248,     "X_Gateway.H248.SecondaryMGCPort", 0) \
+    P(Tr104CurrMgcNum,          DEVICE_INT, WORD, 0,   R,  H248_ONLY, H248,     "X_Gateway.H248.CurrentMGCNumber", 0) \
+    P(Tr104CurrMgcAddr,         DEVICE_INT, TEXT, 140, R,  MANUAL,    H248,     "X_Gateway.H248.CurrentMGC", 0) \
+    P(Tr104MgcStatus,           DEVICE_INT, WORD, 0,   R,  BOTH,      SIP_H248, "X_Gateway.H248.MGCStatus", 0) \
+    P(Tr104MgLocalPort,         DEVICE_INT, WORD, 0,   RW, H248_ONLY, H248,     "X_Gateway.H248.LocalPort", 0) \
+    P(Tr104MgId,                DEVICE_INT, TEXT, 69,  RW, H248_ONLY, H248,     "X_Gateway.H248.MID", 0) \
+    P(Tr104DeviceName,          DEVICE_INT, TEXT, 69,  RW, H248_ONLY, H248,     "X_Gateway.H248.DeviceName", kLocal) \
+    P(Tr104MgRegMode,           DEVICE_INT, WORD, 0,   RW, H248_ONLY, H248,     "X_Gateway.H248.RegisterMode", 0) \
+    P(Tr104AuthenticationMeth,  DEVICE_INT, WORD, 0,   RW, H248_ONLY, H248,     "X_Gateway.H248.AuthenticationMethod", 0)
+// clang-format on
+
+#define TR104_CATALOGUE_H248(P) TR104_CATALOGUE_H248_MGC(P)

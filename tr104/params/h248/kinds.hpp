@@ -1,0 +1,165 @@
+// The kinds of the H.248 gateway's parameters. Most are one member of a
+// gateway record: a get asks for the whole record and reads the member, a set
+// sends a zeroed record with the member and its change-mask bit. The MGC
+// record also names the controller meant (its selector), and a reply must be
+// for that controller. The rest are values the library keeps for the calling
+// process.
+//
+// The family's own departures from the shared record-field kind: its masks
+// are 16-bit words, a set prints its trace before the value is checked (where
+// the member says so), every failed get prints the same line, and a reply's
+// selector is checked.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include "tr104/kinds/field.hpp"
+
+namespace tr104::h248 {
+
+using namespace ::tr104::kinds;
+
+inline constexpr const char* kGetFailed = "get param failed\n";
+
+// A record with a change mask (a 16-bit word at offset 0), and the MGC record with its selector.
+template <class Rec>
+concept Masked = requires(Rec r) {
+    { r.usMask } -> std::same_as<std::uint16_t&>;
+};
+template <class Rec>
+concept Selected = requires(Rec r) {
+    { r.nSelector } -> std::same_as<std::uint32_t&>;
+};
+
+// The debug lines of a gateway member.
+template <class V>
+struct MemberTexts {
+    Say<V> badValue;                 // a set value was refused
+    const char* sendFail = nullptr;  // the set could not be sent
+    Say<V> trace;                    // after a good get, with nFlag and the value
+    bool traceSet = false;           // the trace is also printed on a set, before the value is checked
+};
+
+// One member of a gateway record. `mask` is the member's bit of a masked record (0 for a record
+// without a mask); `selector` the controller of an MGC record.
+template <auto Member, class C>
+struct GatewayField {
+    using Record = typename MemberOf<Member>::Record;
+    using Member_t = typename MemberOf<Member>::Type;
+    using Value = typename C::Value;
+
+    const char* arg;
+    Commands cmd;
+    std::uint16_t mask;
+    std::uint32_t selector;
+    C conv;
+    MemberTexts<Value> texts;
+
+    consteval GatewayField(const char* a, Commands c, std::uint16_t m, std::uint32_t sel, C conversion,
+                           MemberTexts<Value> t)
+        : arg(a), cmd(c), mask(m), selector(sel), conv(conversion), texts(t) {
+        conv.template fits<Member_t>();
+        if (c.get == 0 && c.set == 0) throw "a member needs a get or a set command";
+        if (Masked<Record> && c.set != 0 && (m == 0 || (m & (m - 1)) != 0))
+            throw "a set of a masked record names one mask bit";
+        if (!Masked<Record> && m != 0) throw "this record has no change mask";
+        if (!Selected<Record> && sel != 0) throw "this record has no selector";
+        if (c.set == 0 && t.traceSet) throw "a read-only member has no set to trace";
+    }
+};
+
+template <auto Member, class C>
+inline int run(const GatewayField<Member, C>& row, Caller fn, u32 nFlag, typename C::Value* value,
+               const u32*) noexcept {
+    using Rec = typename GatewayField<Member, C>::Record;
+    using F = typename GatewayField<Member, C>::Member_t;
+    if (valueMissing(fn.fn, value, row.arg)) return kBadArgument;
+    const auto& t = row.texts;
+    Rec rec = zeroed<Rec>();
+    if constexpr (Selected<Rec>) rec.nSelector = row.selector;
+    if (nFlag == kGet && row.cmd.get != 0) {
+        if (fetch(fn.fn, rec, row.cmd.get, kGetFailed) != kOk) return kFailed;
+        if constexpr (Selected<Rec>) {
+            // A reply about the other controller does not answer this question.
+            if (rec.nSelector != row.selector) {
+                say(fn, "param error\n");
+                return kFailed;
+            }
+        }
+        if (!row.conv.template read<F>(rec.*Member, value)) return kFailed;
+        tell(fn, t.trace, nFlag, 0, value, textSizeOf<C, F>(row.conv));
+        return kOk;
+    }
+    if (nFlag == kSet && row.cmd.set != 0) {
+        if (t.traceSet) tell(fn, t.trace, nFlag, 0, value);
+        if (!row.conv.template write<F>(value, rec.*Member)) {
+            tell(fn, t.badValue, nFlag, 0, value);
+            return kBadArgument;
+        }
+        if constexpr (Masked<Rec>) rec.usMask = row.mask;
+        return send(fn.fn, rec, row.cmd.set, t.sendFail);
+    }
+    return badFlag(fn.fn, nFlag);
+}
+
+// The naming rules keep a fill flag (1: names filled to the number of digits); the parameters
+// ("Uniform", "FillFlag", "FillOrNot") are its inverse: 1 is stored as 0 and 0 as 1, and any stored
+// value other than 1 reads as 1.
+struct FillInverse {
+    using Value = u32;
+    template <class F>
+    consteval void fits() const {
+        if (!IntegerField<F> || std::is_signed_v<F>) throw "a fill flag needs an unsigned integer member";
+    }
+    template <class F>
+    bool read(const F& f, u32* out) const noexcept {
+        *out = f != 1 ? 1u : 0u;
+        return true;
+    }
+    template <class F>
+    bool write(const u32* in, F& f) const noexcept {
+        if (*in > 1) return false;
+        f = static_cast<F>(*in == 1 ? 0u : 1u);
+        return true;
+    }
+};
+
+// ------------------------------------------------------------ values of the library
+
+// A word the library keeps for the calling process, read and written whole. A set takes [min, max];
+// a word without a set (a constant of the gateway) refuses every nFlag but a get.
+struct HeldWord {
+    using Value = u32;
+    const char* arg;
+    std::atomic<u32>* word;
+    bool writable;
+    u32 min = 0;
+    u32 max = std::numeric_limits<u32>::max();
+    Say<u32> badValue{};
+    Say<u32> trace{};  // after a get, and on a set before the value is checked
+};
+
+int run(const HeldWord& row, Caller fn, u32 nFlag, u32* value, const u32*) noexcept;
+
+// A text the library keeps for the calling process, of at most size - 1 characters. Where the row
+// lists choices a set takes exactly one of them (compared with case), else any text that fits.
+struct HeldText {
+    using Value = char;
+    static constexpr std::size_t kMaxChoices = 2;
+    const char* arg;
+    char* text;
+    std::size_t size;
+    const char* choices[kMaxChoices];
+    Say<char> badValue{};
+    Say<char> trace{};  // after a get, and on a set before the text is checked
+};
+
+int run(const HeldText& row, Caller fn, u32 nFlag, char* value, const u32*) noexcept;
+
+}  // namespace tr104::h248
+
