@@ -93,6 +93,52 @@ TR104_API int Tr104KeepAliveTimesSip(unsigned int nFlag, unsigned int *pAliveTim
 /* Neither argument is touched: 0 under SIP, -1 otherwise. */
 TR104_API int Tr104KeepAliveMode(unsigned int nFlag, void *p) TR104_NOEXCEPT;
 
+/* ---- Operator extension settings: 0 or 1 unless said ---- */
+TR104_API int Tr104JINGCharMode(unsigned int nFlag, unsigned int *pJINGCharMode) TR104_NOEXCEPT;
+TR104_API int Tr104JINGCharModeSip(unsigned int nFlag, unsigned int *pJINGCharMode) TR104_NOEXCEPT;
+TR104_API int Tr104CIDHeadField(unsigned int nFlag, unsigned char *pCIDHeadField) TR104_NOEXCEPT;
+TR104_API int Tr104CIDHeadFieldSip(unsigned int nFlag, unsigned char *pCIDHeadField) TR104_NOEXCEPT;
+TR104_API int Tr104CodecAndPtPriority(unsigned int nFlag, unsigned char *pCodecAndPtPriority) TR104_NOEXCEPT;
+TR104_API int Tr104CodecAndPtPrioritySip(unsigned int nFlag, unsigned char *pCodecAndPtPriority) TR104_NOEXCEPT;
+/* Any byte. */
+TR104_API int Tr104PromptToneOfNoReg(unsigned int nFlag, unsigned char *pPromptToneOfNoReg) TR104_NOEXCEPT;
+TR104_API int Tr104PromptToneOfNoRegSip(unsigned int nFlag, unsigned char *pPromptToneOfNoReg) TR104_NOEXCEPT;
+
+/* Feature codes of at most 19 characters, in 20-byte buffers. */
+TR104_API int Tr104AttentedTransferCode(unsigned int nFlag, char *pAttentedTransferCode) TR104_NOEXCEPT;
+TR104_API int Tr104AttentedTransferCodeSip(unsigned int nFlag, char *pAttentedTransferCode) TR104_NOEXCEPT;
+TR104_API int Tr104UnattentedTransferCode(unsigned int nFlag, char *pUnattentedTransferCode) TR104_NOEXCEPT;
+TR104_API int Tr104UnattentedTransferCodeSip(unsigned int nFlag, char *pUnattentedTransferCode) TR104_NOEXCEPT;
+
+/* Fax handling. */
+TR104_API int Tr104FaxProcessMode(unsigned int nFlag, unsigned char *pFaxProcessMode) TR104_NOEXCEPT;
+TR104_API int Tr104FaxProcessModeSip(unsigned int nFlag, unsigned char *pFaxProcessMode) TR104_NOEXCEPT;
+TR104_API int Tr104T38SDPType(unsigned int nFlag, unsigned char *pT38SDPType) TR104_NOEXCEPT;
+TR104_API int Tr104T38SDPTypeSip(unsigned int nFlag, unsigned char *pT38SDPType) TR104_NOEXCEPT;
+TR104_API int Tr104FaxModemAttrFlag(unsigned int nFlag, unsigned int *pFaxModemAttrFlag) TR104_NOEXCEPT;
+TR104_API int Tr104FaxModemAttrFlagSip(unsigned int nFlag, unsigned int *pFaxModemAttrFlag) TR104_NOEXCEPT;
+TR104_API int Tr104EchoCancelAttrFlag(unsigned int nFlag, unsigned int *pEchoCancelAttrFlag) TR104_NOEXCEPT;
+TR104_API int Tr104EchoCancelAttrFlagSip(unsigned int nFlag, unsigned int *pEchoCancelAttrFlag) TR104_NOEXCEPT;
+TR104_API int Tr104SilenceSuppAttrFlag(unsigned int nFlag, unsigned int *pSilenceSuppAttrFlag) TR104_NOEXCEPT;
+TR104_API int Tr104SilenceSuppAttrFlagSip(unsigned int nFlag, unsigned int *pSilenceSuppAttrFlag) TR104_NOEXCEPT;
+
+/* PBX dialling of a line: the flag, and a prefix number of at most 8
+ * characters in a 9-byte buffer. */
+TR104_API int Tr104PbxDailingFlag(unsigned int nFlag, unsigned int *pPbxDailingFlag, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PbxDailingFlagSip(unsigned int nFlag, unsigned int *pPbxDailingFlag, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PbxDailingNum(unsigned int nFlag, char *pPbxDailingNum, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PbxDailingNumSip(unsigned int nFlag, char *pPbxDailingNum, unsigned int *nLocate) TR104_NOEXCEPT;
+
+/* Words carried unchanged. */
+TR104_API int Tr104CallWaitingOnlyFlash(unsigned int nFlag, unsigned int *pCallWaitingOnlyFlashFlag) TR104_NOEXCEPT;
+TR104_API int Tr104CallWaitingOnlyFlashSip(unsigned int nFlag, unsigned int *pCallWaitingOnlyFlashFlag) TR104_NOEXCEPT;
+TR104_API int Tr104CallConferenceOnlyFlash(unsigned int nFlag, unsigned int *pCallConferenceOnlyFlashFlag) TR104_NOEXCEPT;
+TR104_API int Tr104CallConferenceOnlyFlashSip(unsigned int nFlag, unsigned int *pCallConferenceOnlyFlashFlag) TR104_NOEXCEPT;
+TR104_API int Tr104MaxWaitDelay(unsigned int nFlag, unsigned int *pMaxWaitDelay) TR104_NOEXCEPT;
+TR104_API int Tr104MaxWaitDelaySip(unsigned int nFlag, unsigned int *pMaxWaitDelay) TR104_NOEXCEPT;
+TR104_API int Tr104VoiceSeverType(unsigned int nFlag, unsigned int *pVoiceSeverType) TR104_NOEXCEPT;
+TR104_API int Tr104VoiceSeverTypeSip(unsigned int nFlag, unsigned int *pVoiceSeverType) TR104_NOEXCEPT;
+
 TR104_END_DECLS
 
 #endif

@@ -16,6 +16,7 @@
 #include "tr104/params/line_services/catalogue.hpp"
 #include "tr104/params/line_services/rows.hpp"
 #include "tr104/params/media/catalogue.hpp"
+#include "tr104/params/sip_agent/rows.hpp"
 #include "tr104/tr104.h"
 #include "tr104sim/catalogue_serve.hpp"
 #include "tr104sim/store.hpp"
@@ -45,6 +46,7 @@ const std::vector<Entry>& catalogue() {
         TR104_CATALOGUE_CAPABILITIES(AGREE_ENTRY)
         TR104_CATALOGUE_LINE_SERVICES(AGREE_ENTRY)
         TR104_CATALOGUE_MEDIA(AGREE_ENTRY)
+        TR104_CATALOGUE_SIP_AGENT(AGREE_ENTRY) TR104_CATALOGUE_SIP_EXTENSIONS(AGREE_ENTRY)
     };
     return all;
 }
@@ -112,6 +114,7 @@ void addGets(std::vector<Asked>& out, const char* name) {
 std::vector<Asked> plainGets() {
     std::vector<Asked> all;
     TR104_CATALOGUE_LINE_SERVICES(AGREE_GETS)
+    TR104_CATALOGUE_SIP_AGENT_SERVED(AGREE_GETS) TR104_CATALOGUE_SIP_EXTENSIONS_SERVED(AGREE_GETS)
     return all;
 }
 

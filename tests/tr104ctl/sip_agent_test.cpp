@@ -104,4 +104,33 @@ TEST_F(CtlSipAgent, DumpShowsTheUserAgentUnderSipOnly) {
     EXPECT_EQ(h248.out.find("KeepAlive"), std::string::npos) << h248.out;
 }
 
+TEST_F(CtlSipAgent, ExtensionSettingsAreReachedByTheirPaths) {
+    useStore(Protocol::Sip);
+    const std::string gw = kRoot + "X_Gateway.";
+    struct Case {
+        std::string path;
+        std::string value;
+    };
+    const Case cases[] = {
+        {gw + "SIP.JINGCharMode", "1"},
+        {gw + "SIP.CallerIdFromHeaderField", "0"},
+        {gw + "SIP.PromptToneWhenNotRegistered", "7"},
+        {gw + "SIP.AttendedTransferCode", "*77"},
+        {gw + "SIP.Fax.T38SDPType", "1"},
+        {gw + "SIP.Fax.EchoCancellation", "0"},
+        {gw + "SIP.MaxWaitDelay", "30"},
+        {gw + "Line.2.PbxDialing", "1"},
+        {gw + "Line.2.PbxDialingNumber", "0086"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ToolRun set = tool({"set", c.path, c.value});
+        EXPECT_EQ(set.rc, 0) << set.err;
+        EXPECT_EQ(tool({"get", c.path}).out, c.value + "\n");
+    }
+    // The other line keeps its own PBX dialling.
+    EXPECT_EQ(tool({"get", gw + "Line.1.PbxDialing"}).out, "0\n");
+    EXPECT_EQ(tool({"set", gw + "SIP.Fax.T38SDPType", "2"}).rc, tr104ctl::kExitBadValue);
+}
+
 }  // namespace

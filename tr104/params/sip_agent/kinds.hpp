@@ -99,6 +99,32 @@ struct Positive {
     }
 };
 
+// A switch read as one field of a record but turned on and off by two commands without a record:
+// a set of 0 sends the off command, 1 and 2 the on command; any other value is refused.
+template <class GetRow>
+struct Switched {
+    using Value = u32;
+    GetRow get;
+    u32 onCmd;
+    u32 offCmd;
+    Format<> badValue{};
+    Format<> sendFail{};
+};
+
+template <class GetRow>
+inline int run(const Switched<GetRow>& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    if (nFlag != kSet || value == nullptr) return run(row.get, fn, nFlag, value, nLocate);
+    if (*value > 2) {
+        debug(fn, row.badValue);
+        return kBadArgument;
+    }
+    if (sendBytes(fn.fn, nullptr, 0, *value == 0 ? row.offCmd : row.onCmd, nullptr) != kOk) {
+        debug(fn, row.sendFail);
+        return kFailed;
+    }
+    return kOk;
+}
+
 // ----------------------------------------------------------------- lines
 
 // A row whose line number is tested before its value pointer.

@@ -128,9 +128,19 @@ static_assert(offsetof(SipPbxRecord, aReserved) == 21);
 inline constexpr std::uint32_t CONFIG_FLAG_PBX_FLAG = 1;
 inline constexpr std::uint32_t CONFIG_FLAG_PBX_NUM = 2;
 
-// The texts of the user agent: role, extensions and URI schemes, up to 256 bytes with the terminator.
-inline constexpr std::size_t kSipAgentTextSize = 256;
-// The transfer codes: up to 20 bytes with the terminator.
-inline constexpr std::size_t kTransferCodeSize = 20;
+// A text of the user agent (role, extensions, URI schemes; gets 0x407a, 0x407b and 0x407d): up to
+// 256 bytes with the terminator, the request empty.
+struct SipAgentTextRecord {
+    char aText[256];
+};
+
+static_assert(sizeof(SipAgentTextRecord) == 256);
+
+// A transfer feature code (sets 0x409a and 0x409c, gets 0x409b and 0x409d): 20 bytes of text.
+struct SipTransferCodeRecord {
+    char aCode[20];
+};
+
+static_assert(sizeof(SipTransferCodeRecord) == 20);
 
 }  // namespace tr104
