@@ -423,27 +423,27 @@ TEST_F(Extensions, NullValuesAreNamed) {
         int (*fn)(unsigned flag, unsigned* loc);
         const char* arg;  // nullptr: refused without a line
     };
-#define TR104_WORD(f) [](unsigned flag, unsigned*) { return f(flag, nullptr); }
+#define AGENT_WORD(f) [](unsigned flag, unsigned*) { return f(flag, nullptr); }
     const Row rows[] = {
-        {TR104_WORD(Tr104JINGCharMode), "pJINGCharMode"},
-        {TR104_WORD(Tr104CIDHeadField), "pCIDHeadField"},
-        {TR104_WORD(Tr104CodecAndPtPriority), "pCodecAndPtPriority"},
-        {TR104_WORD(Tr104PromptToneOfNoReg), "pPromptToneOfNoReg"},
-        {TR104_WORD(Tr104AttentedTransferCode), "pAttentedTransferCode"},
-        {TR104_WORD(Tr104UnattentedTransferCode), "pUnattentedTransferCode"},
-        {TR104_WORD(Tr104FaxProcessMode), "pFaxProcessMode"},
-        {TR104_WORD(Tr104T38SDPType), nullptr},
-        {TR104_WORD(Tr104FaxModemAttrFlag), "pFaxModemAttrFlag"},
-        {TR104_WORD(Tr104EchoCancelAttrFlag), "pEchoCancelAttrFlag"},
-        {TR104_WORD(Tr104SilenceSuppAttrFlag), "pSilenceSuppAttrFlag"},
+        {AGENT_WORD(Tr104JINGCharMode), "pJINGCharMode"},
+        {AGENT_WORD(Tr104CIDHeadField), "pCIDHeadField"},
+        {AGENT_WORD(Tr104CodecAndPtPriority), "pCodecAndPtPriority"},
+        {AGENT_WORD(Tr104PromptToneOfNoReg), "pPromptToneOfNoReg"},
+        {AGENT_WORD(Tr104AttentedTransferCode), "pAttentedTransferCode"},
+        {AGENT_WORD(Tr104UnattentedTransferCode), "pUnattentedTransferCode"},
+        {AGENT_WORD(Tr104FaxProcessMode), "pFaxProcessMode"},
+        {AGENT_WORD(Tr104T38SDPType), nullptr},
+        {AGENT_WORD(Tr104FaxModemAttrFlag), "pFaxModemAttrFlag"},
+        {AGENT_WORD(Tr104EchoCancelAttrFlag), "pEchoCancelAttrFlag"},
+        {AGENT_WORD(Tr104SilenceSuppAttrFlag), "pSilenceSuppAttrFlag"},
         {[](unsigned flag, unsigned* loc) { return Tr104PbxDailingFlag(flag, nullptr, loc); }, "pPbxDailingFlag"},
         {[](unsigned flag, unsigned* loc) { return Tr104PbxDailingNum(flag, nullptr, loc); }, "pPbxDailingNum"},
-        {TR104_WORD(Tr104CallWaitingOnlyFlash), "pCallWaitingOnlyFlashFlag"},
-        {TR104_WORD(Tr104CallConferenceOnlyFlash), "pCallConferenceOnlyFlashFlag"},
-        {TR104_WORD(Tr104MaxWaitDelay), "pMaxWaitDelay"},
-        {TR104_WORD(Tr104VoiceSeverType), "pVoiceSeverType"},
+        {AGENT_WORD(Tr104CallWaitingOnlyFlash), "pCallWaitingOnlyFlashFlag"},
+        {AGENT_WORD(Tr104CallConferenceOnlyFlash), "pCallConferenceOnlyFlashFlag"},
+        {AGENT_WORD(Tr104MaxWaitDelay), "pMaxWaitDelay"},
+        {AGENT_WORD(Tr104VoiceSeverType), "pVoiceSeverType"},
     };
-#undef TR104_WORD
+#undef AGENT_WORD
     for (const Row& r : rows)
         for (unsigned flag : {0u, 1u}) {
             SCOPED_TRACE(std::string(r.arg != nullptr ? r.arg : "pT38SDPType") + " nFlag " + std::to_string(flag));
@@ -521,35 +521,35 @@ TEST_F(Extensions, FailedGetsSayWhatFailedAndLeaveTheValue) {
         unsigned cmd;
         const char* text;
     };
-#define TR104_GET(f, T) [](void* v, unsigned*) { return f(0, static_cast<T*>(v)); }
+#define AGENT_GET(f, T) [](void* v, unsigned*) { return f(0, static_cast<T*>(v)); }
     const Row rows[] = {
-        {"JING", TR104_GET(Tr104JINGCharMode, unsigned), 0x406d, "get JINGCharMode error \n"},
-        {"caller ID header", TR104_GET(Tr104CIDHeadField, unsigned char), 0x406d, "get CIDHeadField error \n"},
-        {"codec priority", TR104_GET(Tr104CodecAndPtPriority, unsigned char), 0x406d,
+        {"JING", AGENT_GET(Tr104JINGCharMode, unsigned), 0x406d, "get JINGCharMode error \n"},
+        {"caller ID header", AGENT_GET(Tr104CIDHeadField, unsigned char), 0x406d, "get CIDHeadField error \n"},
+        {"codec priority", AGENT_GET(Tr104CodecAndPtPriority, unsigned char), 0x406d,
          "get CodecAndPtPriority error \n"},
-        {"prompt tone", TR104_GET(Tr104PromptToneOfNoReg, unsigned char), 0x40a5, "get PromptToneOfNoReg error \n"},
-        {"attended transfer", TR104_GET(Tr104AttentedTransferCode, char), 0x409b,
+        {"prompt tone", AGENT_GET(Tr104PromptToneOfNoReg, unsigned char), 0x40a5, "get PromptToneOfNoReg error \n"},
+        {"attended transfer", AGENT_GET(Tr104AttentedTransferCode, char), 0x409b,
          "get AttentedTransferCode error \n"},
-        {"unattended transfer", TR104_GET(Tr104UnattentedTransferCode, char), 0x409d,
+        {"unattended transfer", AGENT_GET(Tr104UnattentedTransferCode, char), 0x409d,
          "get UnattentedTransferCode error \n"},
-        {"fax process mode", TR104_GET(Tr104FaxProcessMode, unsigned char), 0x4040, "get FaxProcessMode error \n"},
-        {"T.38 SDP type", TR104_GET(Tr104T38SDPType, unsigned char), 0x4040, "get T38SDPType error \n"},
-        {"fax/modem", TR104_GET(Tr104FaxModemAttrFlag, unsigned), 0x4040, "get FaxModemAttrFlag error \n"},
-        {"echo cancel", TR104_GET(Tr104EchoCancelAttrFlag, unsigned), 0x4040, "get EchoCancelAttrFlag error \n"},
-        {"silence suppression", TR104_GET(Tr104SilenceSuppAttrFlag, unsigned), 0x4040,
+        {"fax process mode", AGENT_GET(Tr104FaxProcessMode, unsigned char), 0x4040, "get FaxProcessMode error \n"},
+        {"T.38 SDP type", AGENT_GET(Tr104T38SDPType, unsigned char), 0x4040, "get T38SDPType error \n"},
+        {"fax/modem", AGENT_GET(Tr104FaxModemAttrFlag, unsigned), 0x4040, "get FaxModemAttrFlag error \n"},
+        {"echo cancel", AGENT_GET(Tr104EchoCancelAttrFlag, unsigned), 0x4040, "get EchoCancelAttrFlag error \n"},
+        {"silence suppression", AGENT_GET(Tr104SilenceSuppAttrFlag, unsigned), 0x4040,
          "get SilenceSuppAttrFlag error \n"},
         {"PBX flag", [](void* v, unsigned* loc) { return Tr104PbxDailingFlag(0, static_cast<unsigned*>(v), loc); },
          0x4064, "get PbxDailingFlag error \n"},
         {"PBX number", [](void* v, unsigned* loc) { return Tr104PbxDailingNum(0, static_cast<char*>(v), loc); },
          0x4064, "get pPbxDailingNum error \n"},
-        {"call waiting", TR104_GET(Tr104CallWaitingOnlyFlash, unsigned), 0x4095,
+        {"call waiting", AGENT_GET(Tr104CallWaitingOnlyFlash, unsigned), 0x4095,
          "get pCallWaitingOnlyFlashFlag error \n"},
-        {"conference", TR104_GET(Tr104CallConferenceOnlyFlash, unsigned), 0x4097,
+        {"conference", AGENT_GET(Tr104CallConferenceOnlyFlash, unsigned), 0x4097,
          "get pCallConferenceOnlyFlashFlag error \n"},
-        {"max wait delay", TR104_GET(Tr104MaxWaitDelay, unsigned), 0x4099, "get MaxWaitDelay error \n"},
-        {"server type", TR104_GET(Tr104VoiceSeverType, unsigned), 0x40b7, "get pVoiceSeverType error \n"},
+        {"max wait delay", AGENT_GET(Tr104MaxWaitDelay, unsigned), 0x4099, "get MaxWaitDelay error \n"},
+        {"server type", AGENT_GET(Tr104VoiceSeverType, unsigned), 0x40b7, "get pVoiceSeverType error \n"},
     };
-#undef TR104_GET
+#undef AGENT_GET
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         sim.clearRequests();

@@ -544,32 +544,32 @@ TEST_F(UserAgent, NullValuesAreNamed) {
         int (*fn)(unsigned flag, void* value);
         const char* arg;
     };
-#define TR104_WORD(f) [](unsigned flag, void* v) { return f(flag, static_cast<unsigned*>(v)); }
-#define TR104_TEXT(f) [](unsigned flag, void* v) { return f(flag, static_cast<char*>(v)); }
+#define AGENT_WORD(f) [](unsigned flag, void* v) { return f(flag, static_cast<unsigned*>(v)); }
+#define AGENT_TEXT(f) [](unsigned flag, void* v) { return f(flag, static_cast<char*>(v)); }
     const Row rows[] = {
-        {TR104_TEXT(Tr104SipUserAgentDomain), "pUserAgentDomain"},
-        {TR104_WORD(Tr104SipUserAgentPort), "pUserAgentPort"},
-        {TR104_TEXT(Tr104SipRoleString), "pRoleString"},
-        {TR104_TEXT(Tr104SipExtensions), "pExtensions"},
-        {TR104_TEXT(Tr104SipURISchemes), "pURISchemes"},
-        {TR104_WORD(Tr104SipEventSubscription), "pEventSubscription"},
-        {TR104_WORD(Tr104SipResponseMap), "pResponseMap"},
-        {TR104_TEXT(Tr104SipTransportProtocols), "pSipTransportProtocols"},
-        {TR104_WORD(Tr104SipRegistrationPeriod), "pRegistrationPeriod"},
-        {TR104_WORD(Tr104SipReRegistrationHeader), "pReRegistrationHeader"},
-        {TR104_WORD(Tr104SipRegisterRetryInterval), "pRegisterRetryInterval"},
-        {TR104_WORD(Tr104SipSessionUpdateTimer), "pSessionUpdateTimer"},
-        {TR104_WORD(Tr104SipUseCodecPriorityInSDPResponse), "pUseCodecPriorityInSDP"},
-        {TR104_WORD(Tr104SipDSCPMark), "pDSCPMark"},
-        {TR104_WORD(Tr104SipTimerT1), "pProxyTimerT1"},
-        {TR104_WORD(Tr104SipTimerT2), "pProxyTimerT2"},
-        {TR104_WORD(Tr104SipTimerT4), "pProxyTimerT4"},
-        {TR104_WORD(Tr104KeepAliveEnable), "pKeepAliveEnable"},
-        {TR104_WORD(Tr104KeepAliveInterval), "pAliveInterval"},
-        {TR104_WORD(Tr104KeepAliveTimes), "pAliveTimes"},
+        {AGENT_TEXT(Tr104SipUserAgentDomain), "pUserAgentDomain"},
+        {AGENT_WORD(Tr104SipUserAgentPort), "pUserAgentPort"},
+        {AGENT_TEXT(Tr104SipRoleString), "pRoleString"},
+        {AGENT_TEXT(Tr104SipExtensions), "pExtensions"},
+        {AGENT_TEXT(Tr104SipURISchemes), "pURISchemes"},
+        {AGENT_WORD(Tr104SipEventSubscription), "pEventSubscription"},
+        {AGENT_WORD(Tr104SipResponseMap), "pResponseMap"},
+        {AGENT_TEXT(Tr104SipTransportProtocols), "pSipTransportProtocols"},
+        {AGENT_WORD(Tr104SipRegistrationPeriod), "pRegistrationPeriod"},
+        {AGENT_WORD(Tr104SipReRegistrationHeader), "pReRegistrationHeader"},
+        {AGENT_WORD(Tr104SipRegisterRetryInterval), "pRegisterRetryInterval"},
+        {AGENT_WORD(Tr104SipSessionUpdateTimer), "pSessionUpdateTimer"},
+        {AGENT_WORD(Tr104SipUseCodecPriorityInSDPResponse), "pUseCodecPriorityInSDP"},
+        {AGENT_WORD(Tr104SipDSCPMark), "pDSCPMark"},
+        {AGENT_WORD(Tr104SipTimerT1), "pProxyTimerT1"},
+        {AGENT_WORD(Tr104SipTimerT2), "pProxyTimerT2"},
+        {AGENT_WORD(Tr104SipTimerT4), "pProxyTimerT4"},
+        {AGENT_WORD(Tr104KeepAliveEnable), "pKeepAliveEnable"},
+        {AGENT_WORD(Tr104KeepAliveInterval), "pAliveInterval"},
+        {AGENT_WORD(Tr104KeepAliveTimes), "pAliveTimes"},
     };
-#undef TR104_WORD
-#undef TR104_TEXT
+#undef AGENT_WORD
+#undef AGENT_TEXT
     for (const Row& r : rows)
         for (unsigned flag : {0u, 1u}) {
             SCOPED_TRACE(std::string(r.arg) + " nFlag " + std::to_string(flag));
