@@ -98,6 +98,70 @@ TR104_API int Tr104LineAnnounceTypeH248(unsigned int nFlag, unsigned int *pLineA
 TR104_API int Tr104LineGainSip(unsigned int nFlag, unsigned int direction, int *pLineGain, unsigned int *nLocate) TR104_NOEXCEPT;
 
 
+/* ------------------------------------------------ fax, VBD and T.38 */
+
+/* 0 to 2. */
+TR104_API int Tr104FaxCtrlMode(unsigned int nFlag, unsigned char *pFaxCtrlMode) TR104_NOEXCEPT;
+TR104_API int Tr104FaxCtrlModeSip(unsigned int nFlag, unsigned char *pFaxCtrlMode) TR104_NOEXCEPT;
+TR104_API int Tr104FaxCtrlModeH248(unsigned int nFlag, unsigned char *pFaxCtrlMode) TR104_NOEXCEPT;
+/* "Force", "Disable" or "Auto" (the fax control mode 0, 1, 2). H.248: accepted without effect. */
+TR104_API int Tr104ProfileFaxPassThrough(unsigned int nFlag, char *pFaxPassThrough) TR104_NOEXCEPT;
+TR104_API int Tr104ProfileFaxPassThroughSip(unsigned int nFlag, char *pFaxPassThrough) TR104_NOEXCEPT;
+/* 0 or 1. */
+TR104_API int Tr104VbdEnable(unsigned int nFlag, unsigned int *pVbdEnable) TR104_NOEXCEPT;
+TR104_API int Tr104VbdEnableSip(unsigned int nFlag, unsigned int *pVbdEnable) TR104_NOEXCEPT;
+TR104_API int Tr104VbdEnableH248(unsigned int nFlag, unsigned int *pVbdEnable) TR104_NOEXCEPT;
+/* 10 to 60 ms. */
+TR104_API int Tr104VbdTxInterval(unsigned int nFlag, unsigned char *pVbdTxInterval) TR104_NOEXCEPT;
+TR104_API int Tr104VbdTxIntervalSip(unsigned int nFlag, unsigned char *pVbdTxInterval) TR104_NOEXCEPT;
+TR104_API int Tr104VbdTxIntervalH248(unsigned int nFlag, unsigned char *pVbdTxInterval) TR104_NOEXCEPT;
+/* 10 to 60 ms. */
+TR104_API int Tr104VbdRxInterval(unsigned int nFlag, unsigned char *pVbdRxInterval) TR104_NOEXCEPT;
+TR104_API int Tr104VbdRxIntervalSip(unsigned int nFlag, unsigned char *pVbdRxInterval) TR104_NOEXCEPT;
+TR104_API int Tr104VbdRxIntervalH248(unsigned int nFlag, unsigned char *pVbdRxInterval) TR104_NOEXCEPT;
+/* Payload type 0, 4, 8, 18 or 255. */
+TR104_API int Tr104VbdCodec(unsigned int nFlag, unsigned char *pVbdCodec) TR104_NOEXCEPT;
+TR104_API int Tr104VbdCodecSip(unsigned int nFlag, unsigned char *pVbdCodec) TR104_NOEXCEPT;
+TR104_API int Tr104VbdCodecH248(unsigned int nFlag, unsigned char *pVbdCodec) TR104_NOEXCEPT;
+/* Any nonzero value enables. nLocate[2] 0 sets both lines (a get of line 0 reads line 1 on SIP). */
+TR104_API int Tr104FaxT38Enable(unsigned int nFlag, unsigned int *pFaxT38Enable, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104FaxT38EnableSip(unsigned int nFlag, unsigned int *pFaxT38Enable, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104FaxT38EnableH248(unsigned int nFlag, unsigned int *pFaxT38Enable, unsigned int *nLocate) TR104_NOEXCEPT;
+/* 1 to 3 (H.248). SIP: accepted without effect. */
+TR104_API int Tr104FaxT38EventDetectMode(unsigned int nFlag, unsigned char *pDetectMode) TR104_NOEXCEPT;
+TR104_API int Tr104FaxT38EventDetectModeSip(unsigned int nFlag, unsigned char *pDetectMode) TR104_NOEXCEPT;
+TR104_API int Tr104FaxT38EventDetectModeH248(unsigned int nFlag, unsigned char *pDetectMode) TR104_NOEXCEPT;
+/* SIP 2400, 4800, 7200, 9600, 12000 or 14400 (other values: -1). H.248: accepted without effect. */
+TR104_API int Tr104FaxT38BitRate(unsigned int nFlag, unsigned int *pT38BitRate, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104FaxT38BitRateSip(unsigned int nFlag, unsigned int *pT38BitRate, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104FaxT38BitRateH248(unsigned int nFlag, unsigned int *pT38BitRate, unsigned int *nLocate) TR104_NOEXCEPT;
+/* SIP 0 to 3. H.248: accepted without effect. */
+TR104_API int Tr104FaxT38HighSpeedRedundancy(unsigned int nFlag, unsigned int *pHighSpeedRedundancy, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104FaxT38HighSpeedRedundancySip(unsigned int nFlag, unsigned int *pHighSpeedRedundancy, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104FaxT38HighSpeedRedundancyH248(unsigned int nFlag, unsigned int *pHighSpeedRedundancy, unsigned int *nLocate) TR104_NOEXCEPT;
+/* SIP 0 to 7. H.248: accepted without effect. */
+TR104_API int Tr104FaxT38LowSpeedRedundancy(unsigned int nFlag, unsigned int *pLowSpeedRedundancy, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104FaxT38LowSpeedRedundancySip(unsigned int nFlag, unsigned int *pLowSpeedRedundancy, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104FaxT38LowSpeedRedundancyH248(unsigned int nFlag, unsigned int *pLowSpeedRedundancy, unsigned int *nLocate) TR104_NOEXCEPT;
+/* SIP "Local" or "Network"; the buffer holds 8 bytes. H.248: accepted without effect. */
+TR104_API int Tr104FaxT38TCFMethod(unsigned int nFlag, char *pTCFMethod, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104FaxT38TCFMethodSip(unsigned int nFlag, char *pTCFMethod, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104FaxT38TCFMethodH248(unsigned int nFlag, char *pTCFMethod, unsigned int *nLocate) TR104_NOEXCEPT;
+/* SIP 0 or 1. H.248: accepted without effect. */
+TR104_API int Tr104FaxT38PortAdd2(unsigned int nFlag, unsigned int *pPortAdd2, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104FaxT38PortAdd2Sip(unsigned int nFlag, unsigned int *pPortAdd2, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104FaxT38PortAdd2H248(unsigned int nFlag, unsigned int *pPortAdd2, unsigned int *nLocate) TR104_NOEXCEPT;
+
+/* ------------------------------------------- telephone events, any protocol */
+
+/* 0 or 1. */
+TR104_API int Tr104TelEvent2833NegoState(unsigned int nFlag, unsigned int *pNegoState) TR104_NOEXCEPT;
+/* 0 to 128. */
+TR104_API int Tr104TelEvent2833PayloadType(unsigned int nFlag, unsigned int *p2833PayloadType) TR104_NOEXCEPT;
+/* 0 to 128. */
+TR104_API int Tr104TelEvent2198PayloadType(unsigned int nFlag, unsigned int *p2198PayloadType) TR104_NOEXCEPT;
+
+
 TR104_END_DECLS
 
 #endif

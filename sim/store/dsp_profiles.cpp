@@ -78,6 +78,8 @@ SipDspProfile sipDefaults() {
     p.ucEchoCancel = 1;
     p.ucJitterBufferTarget = 40;
     p.ucPakcetInterval = 20;
+    p.nT38BitRate = 6;     // 14400
+    p.nT38TcfMethod = 2;   // Local
     return p;
 }
 
@@ -239,6 +241,28 @@ void installH248(Store& store) {
     auto profiles = std::make_shared<H248Profiles>(h248Defaults(), kH248Fields);
     installProfileCommands(store, profiles, {tr104::kGetProfileH248, tr104::kCreateProfileH248, tr104::kSetProfileH248},
                            &H248DspProfile::usFieldMask);
+    // The T.38 enable addresses a port's profile without the profile procedures: a get by the port word
+    // alone (the profile bound to the port, else the one named after it), a set by the name "port<n>",
+    // which is created here when the store does not know it yet.
+    store.on(tr104::kGetProfileH248, [&store, profiles](const Request& req, Reply& reply) {
+        const auto r = req.record<H248DspProfile>();
+        std::string name = textOf(r.aProfileName);
+        if (name.empty() && validPort(r.nPort))
+            name = store.h248Port[r.nPort].nProfileIndex != 0 ? textOf(store.h248Port[r.nPort].aProfileName)
+                                                              : "port" + std::to_string(r.nPort);
+        reply.set(profiles->recordOf(name));
+        return true;
+    });
+    store.on(tr104::kSetProfileH248, [profiles](const Request& req, Reply&) {
+        const auto r = req.record<H248DspProfile>();
+        if (profiles->find(textOf(r.aProfileName)) == nullptr) {
+            H248DspProfile named{};
+            std::memcpy(named.aProfileName, r.aProfileName, sizeof named.aProfileName);
+            profiles->create(named, 0);
+        }
+        profiles->set(r, r.usFieldMask);
+        return true;
+    });
     // Each filled slot binds its port.
     store.on(tr104::kBindProfileH248, [&store, profiles](const Request& req, Reply&) {
         const auto r = req.record<H248ProfileBind>();

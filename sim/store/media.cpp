@@ -1,9 +1,11 @@
 // The media settings of the simulated gateway that live outside the DSP
-// profiles: the dial and tone timers of both stacks, and the jitter buffer
-// items of the SIP line records. Each timer record is kept whole; a set changes
-// the fields its mask names (the SIP inter-digit record has no mask: a set's -1
-// leaves that timer as it is). The gains, echo cancellation, comfort noise and
-// jitter buffer target are the DSP profiles' (dsp_profiles.cpp).
+// profiles: the dial and tone timers of both stacks, the fax mode, voice-band
+// data and telephone-event records, and the jitter buffer and T.38 enable
+// items of the SIP line records. Each record is kept whole; a set changes the
+// fields its mask names (the SIP inter-digit record has no mask: a set's -1
+// leaves that timer as it is). The gains, echo cancellation, comfort noise,
+// jitter buffer target and the T.38 details are the DSP profiles'
+// (dsp_profiles.cpp).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -110,6 +112,58 @@ void installTimers(Store& store) {
                                                         kH248TimerFields);
 }
 
+constexpr Masked kSipFaxFields[] = {
+    {kSipFaxCtrlMode, offsetof(SipFaxModeRecord, nFaxCtrlMode), 4},
+};
+constexpr Masked kSipVbdFields[] = {
+    {kSipVbdEnable, offsetof(SipVbdRecord, nVbdEnable), 4},
+    {kSipVbdCodec, offsetof(SipVbdRecord, nVbdCodec), 4},
+    {kSipVbdRxInterval, offsetof(SipVbdRecord, nVbdRxInterval), 4},
+    {kSipVbdTxInterval, offsetof(SipVbdRecord, nVbdTxInterval), 4},
+};
+constexpr Masked kH248FaxFields[] = {
+    {kH248FaxDetectMode, offsetof(H248FaxModeRecord, nDetectMode), 4},
+    {kH248FaxVbdEnable, offsetof(H248FaxModeRecord, nVbdEnable), 4},
+    {kH248FaxVbdTxInterval, offsetof(H248FaxModeRecord, nVbdTxInterval), 4},
+    {kH248FaxVbdRxInterval, offsetof(H248FaxModeRecord, nVbdRxInterval), 4},
+    {kH248FaxVbdCodec, offsetof(H248FaxModeRecord, nVbdCodec), 4},
+    {kH248FaxCtrlMode, offsetof(H248FaxModeRecord, nFaxCtrlMode), 4},
+};
+constexpr Masked kTelEventFields[] = {
+    {kTelEvent2833PayloadType, offsetof(TelEventRecord, n2833PayloadType), 4},
+    {kTelEvent2198PayloadType, offsetof(TelEventRecord, n2198PayloadType), 4},
+    {kTelEvent2833NegoState, offsetof(TelEventRecord, n2833NegoState), 4},
+};
+
+void installFax(Store& store) {
+    SipFaxModeRecord sipFax{};
+    sipFax.nFaxCtrlMode = 2;  // Auto
+    installMaskedRecord<SipFaxModeRecord, std::uint32_t>(store, cmd::GET_FAX_MODE_ID, {cmd::SET_FAX_MODE_ID}, sipFax,
+                                                         kSipFaxFields);
+    SipVbdRecord vbd{};
+    vbd.nVbdEnable = 1;
+    vbd.nVbdCodec = 8;
+    vbd.nVbdRxInterval = 20;
+    vbd.nVbdTxInterval = 20;
+    installMaskedRecord<SipVbdRecord, std::uint32_t>(store, cmd::GET_VBD_ID, {cmd::SET_VBD_ID}, vbd, kSipVbdFields);
+    H248FaxModeRecord h248Fax{};
+    h248Fax.nDetectMode = 0;
+    h248Fax.nVbdEnable = 1;
+    h248Fax.nVbdRxInterval = 20;
+    h248Fax.nVbdTxInterval = 20;
+    h248Fax.nVbdCodec = 8;
+    h248Fax.nFaxCtrlMode = 2;
+    installMaskedRecord<H248FaxModeRecord, std::uint16_t>(store, cmd::GET_FAX_MODE_H248, {cmd::SET_FAX_MODE_H248},
+                                                          h248Fax, kH248FaxFields);
+    TelEventRecord events{};
+    events.n2833PayloadType = 101;
+    events.n2198PayloadType = 100;
+    events.n2833NegoState = 1;
+    installMaskedRecord<TelEventRecord, std::uint16_t>(store, cmd::GET_TEL_EVENT_ID,
+                                                       {cmd::SET_TEL_EVENT_PAYLOAD_ID, cmd::SET_2833_NEGO_STATE_ID},
+                                                       events, kTelEventFields);
+}
+
 bool validLine(std::uint32_t line) { return line == 1 || line == 2; }
 
 // A field of the line record, exchanged in the whole record: a get answers the line's record, a set
@@ -139,12 +193,14 @@ void installLineItems(Store& store) {
     installLineItem(store, cmd::GET_JIT_MODE_ID, cmd::SET_JIT_MODE_ID, &SipLineRecord::aJitterBufferMode);
     installLineItem(store, cmd::GET_MAX_JIT_VALUE_ID, cmd::SET_MAX_JIT_VALUE_ID, &SipLineRecord::nMaxJitterBuffer);
     installLineItem(store, cmd::GET_MIN_JIT_VALUE_ID, cmd::SET_MIN_JIT_VALUE_ID, &SipLineRecord::nMinJitterBuffer);
+    installLineItem(store, cmd::GET_T38_ENABLE_ID, cmd::SET_T38_ENABLE_ID, &SipLineRecord::cT38Enable);
 }
 
 }  // namespace
 
 void installMedia(Store& store) {
     installTimers(store);
+    installFax(store);
     installLineItems(store);
 }
 

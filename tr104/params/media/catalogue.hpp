@@ -1,5 +1,5 @@
 // The media parameters of the profile and its lines: the dial and tone timers,
-// voice processing, and (below) fax, voice-band data and telephone events. One
+// voice processing, fax, voice-band data (VBD), T.38 and telephone events. One
 // line per parameter (see tr104/kinds/bind.hpp for the columns); this header
 // names only public functions, so tr104ctl reads it too. Each family file binds
 // its own part; TR104_CATALOGUE_MEDIA is the whole.
@@ -30,5 +30,23 @@
     P(Tr104LineMinJitterBufferValue, LINE,   WORD, 0,  RW, SIP_H248_ACCEPTED, SIP,      "VoiceProfile.1.Line.{i}.X_Gateway.MinJitterBuffer", 0) \
     P(Tr104LineAnnounceType,         DEVICE, WORD, 0,  RW, BOTH,              SIP_H248, "X_Gateway.AnnouncementType", kLocal)
 
-#define TR104_CATALOGUE_MEDIA(P) TR104_CATALOGUE_MEDIA_TIMERS(P) TR104_CATALOGUE_MEDIA_PROCESSING(P)
+#define TR104_CATALOGUE_MEDIA_FAX(P) \
+    P(Tr104FaxCtrlMode,               DEVICE, BYTE, 0, RW, BOTH,              SIP_H248, "X_Gateway.Fax.ControlMode", 0) \
+    P(Tr104ProfileFaxPassThrough,     DEVICE, TEXT, 8, RW, SIP_H248_ACCEPTED, SIP,      "VoiceProfile.1.FaxPassThrough", 0) \
+    P(Tr104VbdEnable,                 DEVICE, WORD, 0, RW, BOTH,              SIP_H248, "X_Gateway.VBD.Enable", 0) \
+    P(Tr104VbdTxInterval,             DEVICE, BYTE, 0, RW, BOTH,              SIP_H248, "X_Gateway.VBD.SendPacketInterval", 0) \
+    P(Tr104VbdRxInterval,             DEVICE, BYTE, 0, RW, BOTH,              SIP_H248, "X_Gateway.VBD.ReceivePacketInterval", 0) \
+    P(Tr104VbdCodec,                  DEVICE, BYTE, 0, RW, BOTH,              SIP_H248, "X_Gateway.VBD.Codec", 0) \
+    P(Tr104FaxT38Enable,              LINE,   WORD, 0, RW, BOTH,              SIP_H248, "VoiceProfile.1.FaxT38.Enable", 0) \
+    P(Tr104FaxT38EventDetectMode,     DEVICE, BYTE, 0, RW, BOTH,              SIP_H248, "VoiceProfile.1.FaxT38.X_Gateway.EventDetectMode", kH248Only) \
+    P(Tr104FaxT38BitRate,             LINE,   WORD, 0, RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.X_Gateway.FaxT38.BitRate", kSipOnly) \
+    P(Tr104FaxT38HighSpeedRedundancy, LINE,   WORD, 0, RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.X_Gateway.FaxT38.HighSpeedRedundancy", kSipOnly) \
+    P(Tr104FaxT38LowSpeedRedundancy,  LINE,   WORD, 0, RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.X_Gateway.FaxT38.LowSpeedRedundancy", kSipOnly) \
+    P(Tr104FaxT38TCFMethod,           LINE,   TEXT, 8, RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.X_Gateway.FaxT38.TCFMethod", kSipOnly) \
+    P(Tr104FaxT38PortAdd2,            LINE,   WORD, 0, RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.X_Gateway.FaxT38.PortAdd2", kSipOnly) \
+    P(Tr104TelEvent2833NegoState,     DEVICE, WORD, 0, RW, ANY,               NONE,     "X_Gateway.TelephoneEvent.RFC2833NegotiationState", 0) \
+    P(Tr104TelEvent2833PayloadType,   DEVICE, WORD, 0, RW, ANY,               NONE,     "X_Gateway.TelephoneEvent.RFC2833PayloadType", 0) \
+    P(Tr104TelEvent2198PayloadType,   DEVICE, WORD, 0, RW, ANY,               NONE,     "X_Gateway.TelephoneEvent.RFC2198PayloadType", 0)
+
+#define TR104_CATALOGUE_MEDIA(P) TR104_CATALOGUE_MEDIA_TIMERS(P) TR104_CATALOGUE_MEDIA_PROCESSING(P) TR104_CATALOGUE_MEDIA_FAX(P)
 // clang-format on

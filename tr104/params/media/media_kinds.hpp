@@ -57,6 +57,7 @@ struct SignedRange {
 template <class V>
 struct ProfileTexts {
     Say<V> entry{};      // (nFlag, the value, the line) after the argument tests
+    Format<> getFailText{};
     Format<u32> getFail{};
     Format<u32, int> getFailField{};
     Format<u32, const char*> getFailCodec{};
@@ -65,6 +66,22 @@ struct ProfileTexts {
     Say<V> trace{};      // after a good get
     const char* consoleOnCreate = nullptr;  // printed whatever the debug switch once a create-first
                                             // value is accepted on a line that had no profile
+};
+
+// A value got from the voice process before it is handed to the caller: a number, or a short text
+// (the texts of a conversion's table).
+template <class V>
+struct Got {
+    V value[1]{};
+    void copyTo(V* out) const noexcept { *out = value[0]; }
+};
+template <>
+struct Got<char> {
+    char value[kShownTextLimit + 1]{};
+    void copyTo(char* out) noexcept {
+        value[kShownTextLimit] = '\0';
+        std::memcpy(out, value, boundedLength(value, sizeof value) + 1);
+    }
 };
 
 template <class Stack, auto Member, class C>
@@ -105,16 +122,20 @@ inline int run(const ProfileMember<Stack, Member, C>& row, Caller fn, u32 nFlag,
         const profile::ProfileRead r = profile::readDspProfile<Stack>(call, fn.fn, line, p);
         if (r == profile::ProfileRead::Failed) return kFailed;
         if (r == profile::ProfileRead::ProfileFailed) {
+            debug(fn, t.getFailText);
             debug(fn, t.getFail, line);
             if constexpr (std::is_integral_v<F>) debug(fn, t.getFailField, line, static_cast<int>(p.*Member));
             const profile::FieldText codec(Stack::codecField(p));
             debug(fn, t.getFailCodec, line, static_cast<const char*>(codec.text));
             return kFailed;
         }
-        if (!row.conv.template read<F>(p.*Member, value)) {
-            tell(fn, t.unknown, nFlag, line, value);
+        // Read into a copy: a field without a caller form leaves the caller's value as it was.
+        Got<typename C::Value> got;
+        if (!row.conv.template read<F>(p.*Member, got.value)) {
+            tell(fn, t.unknown, nFlag, line, got.value);
             return kFailed;
         }
+        got.copyTo(value);
         tell(fn, t.trace, nFlag, line, value);
         return kOk;
     }
