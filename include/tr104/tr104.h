@@ -31,5 +31,6 @@
 #include "tr104/sip_agent.h"
 #include "tr104/stats.h"
 #include "tr104/h248.h"
+#include "tr104/network.h"
 
 #endif

@@ -35,6 +35,7 @@ void installAll(Store& store) {
     installSipAgent(store);
     installStats(store);
     installH248(store);
+    installNetwork(store);
 }
 
 }  // namespace tr104sim

@@ -12,6 +12,7 @@
 #include "tr104/params/physical/catalogue.hpp"
 #include "tr104/params/stats/catalogue.hpp"
 #include "tr104/params/h248/catalogue.hpp"
+#include "tr104/params/network/catalogue.hpp"
 
 #include "tools/tr104ctl/rows/credentials.hpp"
 #include "tools/tr104ctl/rows/line.hpp"
@@ -33,6 +34,7 @@ inline constexpr Row kLineTest[] = {TR104_CATALOGUE_LINE_TEST(TR104CTL_ROW)};
 inline constexpr Row kCallTest[] = {TR104_CATALOGUE_CALL_TEST(TR104CTL_ROW)};
 inline constexpr Row kStats[] = {TR104_CATALOGUE_STATS(TR104CTL_ROW)};
 inline constexpr Row kH248[] = {TR104_CATALOGUE_H248(TR104CTL_ROW)};
+inline constexpr Row kNetwork[] = {TR104_CATALOGUE_NETWORK(TR104CTL_ROW)};
 }  // namespace rows
 
 namespace {
@@ -54,6 +56,7 @@ constexpr std::span<const Row> kFamilies[] = {
     rows::kCallTest,
     rows::kStats,
     rows::kH248,
+    rows::kNetwork,
 };
 
 // No two rows may answer to the same path.

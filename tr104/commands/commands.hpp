@@ -10,3 +10,4 @@
 #include "tr104/commands/physical.hpp"
 #include "tr104/commands/stats.hpp"
 #include "tr104/commands/h248.hpp"
+#include "tr104/commands/network.hpp"

@@ -7,6 +7,7 @@ namespace tr104::registry {
 namespace {
 
 constexpr SlotHandler kSlotHandlers[] = {
+    {0, setIpConfig},
     {1, setRegServer},
     {2, setSecondaryRegServer},
     {3, setProxyServer},

@@ -52,6 +52,7 @@ void installCredentials(Store& store);
 void installPhysical(Store& store);
 void installMedia(Store& store);
 void installSipAgent(Store& store);
+void installNetwork(Store& store);
 
 // Everything the daemon and the round-trip tests use.
 void installAll(Store& store);

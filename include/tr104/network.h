@@ -1,0 +1,60 @@
+/* The voice WAN interface: its addresses and DNS servers, the ACS URL, the
+ * VLAN tags of signalling and media, DHCP and PPPoE, and the time service.
+ * The same for SIP and H.248: no protocol is needed.
+ *
+ * IPv4 addresses are 32-bit words in network byte order (as inet_pton writes
+ * them), passed unchanged between the caller and the voice process.
+ * Part of tr104.h; include that header instead. */
+#ifndef TR104_NETWORK_H
+#define TR104_NETWORK_H
+
+#include "tr104/export.h"
+#include "tr104/ipc.h"
+
+TR104_BEGIN_DECLS
+
+/* ---- Addresses of the signalling interface ----
+ * A get reads the voice process's record. A set is collected with the other
+ * two for up to gTr104CfgParamTimeout ms and sent as one record; a piece that
+ * is missing then is taken from the voice process's current record. */
+TR104_API int Tr104IpAddrConfig(unsigned int nFlag, unsigned int *pIpAddr) TR104_NOEXCEPT;
+TR104_API int Tr104NetMaskConfig(unsigned int nFlag, unsigned int *pNetMask) TR104_NOEXCEPT;
+TR104_API int Tr104GatewayConfig(unsigned int nFlag, unsigned int *pGateway) TR104_NOEXCEPT;
+/* All three at once; a set is sent at once, and pieces being collected are
+ * sent before it (each record whole). */
+TR104_API int Tr104IpParamConfig(unsigned int nFlag, unsigned int *pIpAddr, unsigned int *pNetMask,
+                                 unsigned int *pGateway) TR104_NOEXCEPT;
+/* The media interface's address, mask and gateway, sent at once. */
+TR104_API int Tr104RtpIpParamConfig(unsigned int nFlag, unsigned int *pRtpIp, unsigned int *pRtpMask,
+                                    unsigned int *pRtpGw) TR104_NOEXCEPT;
+/* These two act on the signalling interface, as Tr104IpAddrConfig and
+ * Tr104GatewayConfig do. */
+TR104_API int Tr104RtpIpAddrConfig(unsigned int nFlag, unsigned int *pIpAddr) TR104_NOEXCEPT;
+TR104_API int Tr104RtpGateWayConfig(unsigned int nFlag, unsigned int *pGateway) TR104_NOEXCEPT;
+/* The handler of the address slot: sends what the slot collected, completed
+ * from the current record when a piece is missing. 0 or -1. */
+TR104_API int setIpConfig(IoSemMsgPara *pIoSemMsgPara, unsigned char *pParamBuffer) TR104_NOEXCEPT;
+
+/* For the network manager: pushes an address straight onto the request queue
+ * (no request lock, no waiting); nFlag 0 does nothing and returns 0. The
+ * interface name is cut to 10 characters; nLocate may be null (port 0). */
+TR104_API int Tr104VoiceIpAddr(unsigned int nFlag, unsigned int *pIpAddr, unsigned int *pNetmask,
+                               unsigned int *pGateway, char *pIfName, unsigned int *nLocate) TR104_NOEXCEPT;
+/* The platform calls this with a frame whose reply payload holds the voice
+ * process's address record; the three values go to the TR-069 agent. */
+TR104_API void Tr104IpParamsChangeNotify(VoiceModuleMsg *pVoiceModuleMsg) TR104_NOEXCEPT;
+
+/* ---- DNS ---- */
+TR104_API int Tr104DnsIpConfig1(unsigned int nFlag, unsigned int *pDnsIp) TR104_NOEXCEPT;
+TR104_API int Tr104DnsIpConfig2(unsigned int nFlag, unsigned int *pDnsIp) TR104_NOEXCEPT;
+/* For the network manager, as Tr104VoiceIpAddr. */
+TR104_API int Tr104DnsIpAddr(unsigned int nFlag, unsigned int *pDnsIp1, unsigned int *pDnsIp2,
+                             unsigned int *nLocate) TR104_NOEXCEPT;
+
+/* ---- ACS URL: read-only, a buffer of 256 bytes; a set returns 0 and sends
+ * nothing. ---- */
+TR104_API int Tr104AcsUrlConfig(unsigned int nFlag, char *pAcsUrl) TR104_NOEXCEPT;
+
+TR104_END_DECLS
+
+#endif

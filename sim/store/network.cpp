@@ -1,0 +1,104 @@
+// The voice WAN interface of the simulated gateway: its addresses, DNS
+// servers and ACS URL. Settings change the store only, never the machine's
+// own network.
+#include <arpa/inet.h>
+#include <cstring>
+#include <memory>
+
+#include "tr104/commands/network.hpp"
+#include "tr104/params/network/records.hpp"
+#include "tr104sim/store.hpp"
+
+namespace tr104sim {
+
+namespace {
+
+namespace cmd = tr104::cmd;
+using tr104::DnsRecord;
+using tr104::IpRecord;
+
+std::uint32_t address(const char* dotted) {
+    in_addr a{};
+    inet_pton(AF_INET, dotted, &a);
+    return a.s_addr;
+}
+
+struct Network {
+    IpRecord ip{};
+    std::uint32_t dns[2]{};
+    char acsUrl[tr104::kAcsUrlSize]{};
+};
+
+std::uint32_t wordAt(const Request& req, std::size_t offset) {
+    std::uint32_t v;
+    std::memcpy(&v, req.payload.data() + offset, sizeof v);
+    return v;
+}
+
+void installAddresses(Store& store, const std::shared_ptr<Network>& state) {
+    store.on(cmd::GET_DEVICE_IP_ID, [state](const Request&, Reply& reply) {
+        reply.set(state->ip);
+        return true;
+    });
+    // The interface's record names its interface in byte 0. The network manager's direct record
+    // starts with a port word instead, and has its address, mask and gateway where the signalling
+    // interface's are: anything but the media selector changes the signalling interface.
+    store.on(cmd::SET_DEVICE_IP_ID, [state](const Request& req, Reply&) {
+        const IpRecord rec = req.record<IpRecord>();
+        const bool media = rec.ucInterface == tr104::kMediaInterface && rec.aPad[0] == 0 && rec.aPad[1] == 0 &&
+                           rec.aPad[2] == 0;
+        if (media) {
+            state->ip.ulRtpIp = rec.ulRtpIp;
+            state->ip.ulRtpMask = rec.ulRtpMask;
+            state->ip.ulRtpGateway = rec.ulRtpGateway;
+        } else {
+            state->ip.ulSigIp = rec.ulSigIp;
+            state->ip.ulSigMask = rec.ulSigMask;
+            state->ip.ulSigGateway = rec.ulSigGateway;
+        }
+        return true;
+    });
+    store.on(cmd::GET_DNS_SERVER_ID, [state](const Request& req, Reply& reply) {
+        DnsRecord rec{};
+        rec.ulIndex = req.record<DnsRecord>().ulIndex;
+        if (rec.ulIndex > 1) return false;
+        rec.ulDnsIp = state->dns[rec.ulIndex];
+        reply.set(rec);
+        return true;
+    });
+    // One server by its index, or both from the network manager's direct record (port, first,
+    // second), whose first or third word is not zero.
+    store.on(cmd::ADD_DNS_SERVER_ID, [state](const Request& req, Reply&) {
+        if (wordAt(req, 0) != 0 || wordAt(req, 8) != 0) {
+            state->dns[0] = wordAt(req, 4);
+            state->dns[1] = wordAt(req, 8);
+            return true;
+        }
+        const DnsRecord rec = req.record<DnsRecord>();
+        if (rec.ulIndex > 1) return false;
+        state->dns[rec.ulIndex] = rec.ulDnsIp;
+        return true;
+    });
+    store.on(cmd::GET_ACS_URL_ID, [state](const Request&, Reply& reply) {
+        reply.set(state->acsUrl);
+        return true;
+    });
+}
+
+}  // namespace
+
+void installNetwork(Store& store) {
+    auto state = std::make_shared<Network>();
+    state->ip.ulSigIp = address("192.168.100.2");
+    state->ip.ulSigMask = address("255.255.255.0");
+    state->ip.ulSigGateway = address("192.168.100.1");
+    state->ip.ulRtpIp = address("192.168.101.2");
+    state->ip.ulRtpMask = address("255.255.255.0");
+    state->ip.ulRtpGateway = address("192.168.101.1");
+    state->dns[0] = address("192.168.100.53");
+    state->dns[1] = address("192.168.100.54");
+    std::strcpy(state->acsUrl, "http://acs.example.net:7547/acs");
+    installAddresses(store, state);
+}
+
+}  // namespace tr104sim
