@@ -55,6 +55,33 @@ TR104_API int Tr104DnsIpAddr(unsigned int nFlag, unsigned int *pDnsIp1, unsigned
  * nothing. ---- */
 TR104_API int Tr104AcsUrlConfig(unsigned int nFlag, char *pAcsUrl) TR104_NOEXCEPT;
 
+/* ---- VLAN tags of signalling (Sip) and media (Rtp) ----
+ * Each value is one of six pieces of its half of the VLAN record, collected
+ * for up to gTr104CfgParamTimeout ms and sent as one record (completed from
+ * the voice process's current record when pieces are missing). An id outside
+ * 1 to 4096, or 4095, and a type id outside 1 to 65535 are sent as 0; a
+ * signalling priority outside 1 to 7 is sent as 0; a media priority outside
+ * 0 to 7 is refused with -2, and the pieces already collected stay. */
+TR104_API int Tr104SipVlanId(unsigned int nFlag, unsigned int *pSipVlanId) TR104_NOEXCEPT;
+TR104_API int Tr104SipVlanPriority(unsigned int nFlag, unsigned int *pSipVlanPriority) TR104_NOEXCEPT;
+TR104_API int Tr104SipVlanTypeId(unsigned int nFlag, unsigned int *pSipVlanTypeId) TR104_NOEXCEPT;
+TR104_API int Tr104SipSVlanId(unsigned int nFlag, unsigned int *pSipSVlanId) TR104_NOEXCEPT;
+TR104_API int Tr104SipSVlanPriority(unsigned int nFlag, unsigned int *pSipSVlanPriority) TR104_NOEXCEPT;
+TR104_API int Tr104SipSVlanTypeId(unsigned int nFlag, unsigned int *pSipSVlanTypeId) TR104_NOEXCEPT;
+TR104_API int Tr104RtpVlanId(unsigned int nFlag, unsigned int *pRtpVlanId) TR104_NOEXCEPT;
+TR104_API int Tr104RtpVlanPriority(unsigned int nFlag, unsigned int *pRtpVlanPriority) TR104_NOEXCEPT;
+TR104_API int Tr104RtpVlanTypeId(unsigned int nFlag, unsigned int *pRtpVlanTypeId) TR104_NOEXCEPT;
+TR104_API int Tr104RtpSVlanId(unsigned int nFlag, unsigned int *pRtpSVlanId) TR104_NOEXCEPT;
+TR104_API int Tr104RtpSVlanPriority(unsigned int nFlag, unsigned int *pRtpSVlanPriority) TR104_NOEXCEPT;
+TR104_API int Tr104RtpSVlanTypeId(unsigned int nFlag, unsigned int *pRtpSVlanTypeId) TR104_NOEXCEPT;
+/* The handlers of the two VLAN slots. 0 or -1. */
+TR104_API int setSipVlanParam(IoSemMsgPara *pIoSemMsgPara, unsigned char *pParamBuffer) TR104_NOEXCEPT;
+TR104_API int setRtpVlanParam(IoSemMsgPara *pIoSemMsgPara, unsigned char *pParamBuffer) TR104_NOEXCEPT;
+/* The platform calls these with a frame whose reply payload holds the VLAN
+ * record: the C-tag id and priority go to the TR-069 agent. */
+TR104_API void Tr104SipVlanParamsChangeNotify(VoiceModuleMsg *pVoiceModuleMsg) TR104_NOEXCEPT;
+TR104_API void Tr104RtpVlanParamsChangeNotify(VoiceModuleMsg *pVoiceModuleMsg) TR104_NOEXCEPT;
+
 TR104_END_DECLS
 
 #endif

@@ -2,6 +2,7 @@
 // servers and ACS URL. Settings change the store only, never the machine's
 // own network.
 #include <arpa/inet.h>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -85,6 +86,32 @@ void installAddresses(Store& store, const std::shared_ptr<Network>& state) {
     });
 }
 
+// The VLAN record: a set changes the half its selector names.
+void installVlans(Store& store) {
+    auto vlan = std::make_shared<tr104::VlanRecord>();
+    vlan->usSigCVlanId = 100;
+    vlan->ucSigCPriority = 5;
+    vlan->ulSigCTypeId = 0x8100;
+    vlan->usRtpCVlanId = 101;
+    vlan->ucRtpCPriority = 6;
+    vlan->ulRtpCTypeId = 0x8100;
+    store.on(cmd::GET_VLAN_ID, [vlan](const Request&, Reply& reply) {
+        reply.set(*vlan);
+        return true;
+    });
+    store.on(cmd::SET_SIP_VLAN_ID, [vlan](const Request& req, Reply&) {
+        const auto rec = req.record<tr104::VlanRecord>();
+        constexpr std::size_t sig = offsetof(tr104::VlanRecord, ulSigSTypeId);
+        constexpr std::size_t rtp = offsetof(tr104::VlanRecord, ulRtpSTypeId);
+        constexpr std::size_t half = rtp - sig;
+        const std::size_t from = rec.ucSelector == 1 ? sig : rec.ucSelector == 2 ? rtp : 0;
+        if (from == 0) return false;
+        std::memcpy(reinterpret_cast<unsigned char*>(vlan.get()) + from,
+                    reinterpret_cast<const unsigned char*>(&rec) + from, half);
+        return true;
+    });
+}
+
 }  // namespace
 
 void installNetwork(Store& store) {
@@ -99,6 +126,7 @@ void installNetwork(Store& store) {
     state->dns[1] = address("192.168.100.54");
     std::strcpy(state->acsUrl, "http://acs.example.net:7547/acs");
     installAddresses(store, state);
+    installVlans(store);
 }
 
 }  // namespace tr104sim

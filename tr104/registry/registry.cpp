@@ -13,6 +13,8 @@ constexpr SlotHandler kSlotHandlers[] = {
     {3, setProxyServer},
     {4, setSecondaryProxyServer},
     {5, setLineAuthCfg},
+    {6, setSipVlanParam},
+    {7, setRtpVlanParam},
     {8, setOutBoundProxyServer},
     {9, setSecondaryOutBoundProxyServer},
 };

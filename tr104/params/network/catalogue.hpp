@@ -11,6 +11,20 @@
     P(Tr104DnsIpConfig1,  DEVICE, WORD, 0,   RW, ANY,    NONE, "X_Gateway.IpParams.DNSServer1", 0) \
     P(Tr104DnsIpConfig2,  DEVICE, WORD, 0,   RW, ANY,    NONE, "X_Gateway.IpParams.DNSServer2", 0) \
     P(Tr104AcsUrlConfig,  DEVICE, TEXT, 256, R,  MANUAL, NONE, "X_Gateway.IpParams.ACSURL", 0)
+
+#define TR104_CATALOGUE_NETWORK_VLAN(P) \
+    P(Tr104SipVlanId,        DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.SIP.VLANIDMark", 0) \
+    P(Tr104SipVlanPriority,  DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.SIP.EthernetPriorityMark", 0) \
+    P(Tr104SipVlanTypeId,    DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.SIP.X_Gateway.VLANTypeId", 0) \
+    P(Tr104SipSVlanId,       DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.SIP.X_Gateway.SVLANIDMark", 0) \
+    P(Tr104SipSVlanPriority, DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.SIP.X_Gateway.SVLANPriorityMark", 0) \
+    P(Tr104SipSVlanTypeId,   DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.SIP.X_Gateway.SVLANTypeId", 0) \
+    P(Tr104RtpVlanId,        DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.VLANIDMark", 0) \
+    P(Tr104RtpVlanPriority,  DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.EthernetPriorityMark", 0) \
+    P(Tr104RtpVlanTypeId,    DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.X_Gateway.VLANTypeId", 0) \
+    P(Tr104RtpSVlanId,       DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.X_Gateway.SVLANIDMark", 0) \
+    P(Tr104RtpSVlanPriority, DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.X_Gateway.SVLANPriorityMark", 0) \
+    P(Tr104RtpSVlanTypeId,   DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.X_Gateway.SVLANTypeId", 0)
 // clang-format on
 
-#define TR104_CATALOGUE_NETWORK(P) TR104_CATALOGUE_NETWORK_ADDRESS(P)
+#define TR104_CATALOGUE_NETWORK(P) TR104_CATALOGUE_NETWORK_ADDRESS(P) TR104_CATALOGUE_NETWORK_VLAN(P)

@@ -10,6 +10,8 @@
 
 #include <cstddef>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 #include "tr104/core/slots.hpp"
 #include "tr104/kinds/field.hpp"
@@ -35,6 +37,32 @@ struct PieceTexts {
     Format<u32> trace{};            // after a good get, with the value
     Format<u32> badValue{};         // a refused set value, with the value
     const char* handlerFail = nullptr;  // the completed record could not be sent
+    // Called with the slot's buffer when this piece completes the record, before it is sent.
+    void (*completing)(Caller, const unsigned char* buffer) = nullptr;
+};
+
+// A value kept when it lies in [lo, hi] and is not `hole`, and stored as 0 otherwise; never refused.
+struct KeptOrZero {
+    using Value = u32;
+    u32 lo;
+    u32 hi;
+    u32 hole = 0;  // 0: none
+    template <class F>
+    consteval void fits() const {
+        if (!kinds::IntegerField<F> || std::is_signed_v<F>) throw "needs an unsigned member";
+        if (lo > hi || hi > std::numeric_limits<F>::max()) throw "the range does not fit the member";
+    }
+    template <class F>
+    bool read(const F& f, u32* out) const noexcept {
+        *out = static_cast<u32>(f);
+        return true;
+    }
+    template <class F>
+    bool write(const u32* in, F& f) const noexcept {
+        const bool kept = *in >= lo && *in <= hi && (hole == 0 || *in != hole);
+        f = static_cast<F>(kept ? *in : 0u);
+        return true;
+    }
 };
 
 template <auto Member, class C>
@@ -85,6 +113,9 @@ inline int run(const SlotPiece<Member, C>& row, Caller fn, u32 nFlag, u32* value
     const int rc = core::storePiece(row.slot, static_cast<unsigned short>(1u << row.bit), [&](unsigned char* buffer) {
         buffer[0] = row.selector;
         std::memcpy(buffer + offset, &field, sizeof field);
+        const Tr104CfgParamInfo& s = gTr104CfgParamInfo[row.slot];
+        const unsigned required = (1u << s.nParamCount) - 1u;
+        if (t.completing != nullptr && ((s.CfgFlag | (1u << row.bit)) & required) == required) t.completing(fn, buffer);
     });
     if (rc == kFailed) say(fn, t.handlerFail);
     return rc;
