@@ -82,6 +82,40 @@ TR104_API int setRtpVlanParam(IoSemMsgPara *pIoSemMsgPara, unsigned char *pParam
 TR104_API void Tr104SipVlanParamsChangeNotify(VoiceModuleMsg *pVoiceModuleMsg) TR104_NOEXCEPT;
 TR104_API void Tr104RtpVlanParamsChangeNotify(VoiceModuleMsg *pVoiceModuleMsg) TR104_NOEXCEPT;
 
+/* ---- DHCP and PPPoE ---- */
+/* A set of 1 enables DHCP, any other value disables it. nLocate is not read. */
+TR104_API int Tr104DhcpEnable(unsigned int nFlag, unsigned int *pDhcpEnableFlag, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104DHCPOption60Enable(unsigned int nFlag, unsigned int *pOptionEnable) TR104_NOEXCEPT;
+/* The type and the value mode are signed numbers of 0 or more, passed in an
+ * unsigned word; a negative one is refused with -2. */
+TR104_API int Tr104DHCPOption60Type(unsigned int nFlag, unsigned int *pOptionType) TR104_NOEXCEPT;
+TR104_API int Tr104DHCPOption60ValueMode(unsigned int nFlag, unsigned int *pOptionValueMode,
+                                         unsigned int *nLocate) TR104_NOEXCEPT;
+/* A buffer of at least 132 bytes; at most 130 characters. A set is refused
+ * (-2) unless the value mode is 0. nLocate is not read. */
+TR104_API int Tr104DHCPOption60Value(unsigned int nFlag, char *pOptionValue, unsigned int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104DHCPOption125Enable(unsigned int nFlag, unsigned int *pOptionEnable) TR104_NOEXCEPT;
+/* A buffer of at least 131 bytes; at most 130 characters. */
+TR104_API int Tr104DHCPOption125Value(unsigned int nFlag, char *pOptionValue) TR104_NOEXCEPT;
+/* For the network side: the option 120 text learned from DHCP (at most 2048
+ * characters), pushed straight onto the request queue; nFlag 0 does nothing. */
+TR104_API int Tr104DhcpOption120(unsigned int nFlag, char *pOption120) TR104_NOEXCEPT;
+/* 0 or 1; nLocate is not read. */
+TR104_API int Tr104PPPoEEnable(unsigned int nFlag, unsigned int *pPPPoEEnableFlag, unsigned int *nLocate) TR104_NOEXCEPT;
+/* Buffers of at least 64 bytes; at most 63 characters. The password is never
+ * printed. */
+TR104_API int Tr104PPPoEAccount(unsigned int nFlag, char *pPPPoEAccount) TR104_NOEXCEPT;
+TR104_API int Tr104PPPoEPassword(unsigned int nFlag, char *pPPPoEPassword) TR104_NOEXCEPT;
+/* Accepted without effect: 0, nothing written. */
+TR104_API int Tr104PPPoEMode(unsigned int nFlag, unsigned int *pMode) TR104_NOEXCEPT;
+/* 0 static, 1 DHCP, 2 PPPoE, from and to the DHCP and PPPoE flags. The word
+ * must hold 0, 1 or 2 on entry, for a get too (else -2); -1 when a flag
+ * cannot be read or set. */
+TR104_API int Tr104IpMode(unsigned int nFlag, unsigned int *pIpMode, unsigned int *nLocate) TR104_NOEXCEPT;
+/* The platform calls this with a frame whose reply payload starts with the
+ * addressing type (0 static, 1 DHCP); it goes to the TR-069 agent. */
+TR104_API void Tr104DHCPParamChangeNotify(VoiceModuleMsg *pVoiceModuleMsg) TR104_NOEXCEPT;
+
 TR104_END_DECLS
 
 #endif

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "tr104/commands/network.hpp"
 #include "tr104/params/network/records.hpp"
@@ -112,6 +113,87 @@ void installVlans(Store& store) {
     });
 }
 
+// A record whose set names its fields in the mask word at offset 0: each named field is copied.
+struct MaskedPart {
+    std::uint32_t bit;
+    std::size_t offset;
+    std::size_t size;
+};
+
+template <class Rec, std::size_t N>
+void installMasked(Store& store, std::uint32_t getCmd, std::uint32_t setCmd, std::shared_ptr<Rec> rec,
+                   const MaskedPart (&parts)[N]) {
+    store.on(getCmd, [rec](const Request&, Reply& reply) {
+        Rec answer = *rec;
+        std::memset(&answer, 0, sizeof(std::uint32_t));  // no mask in a reply
+        reply.set(answer);
+        return true;
+    });
+    std::vector<MaskedPart> table(parts, parts + N);
+    store.on(setCmd, [rec, table](const Request& req, Reply&) {
+        const Rec in = req.record<Rec>();
+        std::uint32_t mask;
+        std::memcpy(&mask, &in, sizeof mask);
+        for (const MaskedPart& p : table)
+            if (mask & p.bit)
+                std::memcpy(reinterpret_cast<unsigned char*>(rec.get()) + p.offset,
+                            reinterpret_cast<const unsigned char*>(&in) + p.offset, p.size);
+        return true;
+    });
+}
+
+void installDhcp(Store& store) {
+    using tr104::DhcpOption125Record;
+    using tr104::DhcpOption60Record;
+    using tr104::PppoeRecord;
+    auto dhcp = std::make_shared<std::uint32_t>(1);
+    store.on(cmd::GET_DHCP_ENABLE_ID, [dhcp](const Request&, Reply& reply) {
+        unsigned char rec[tr104::kDhcpEnableReplySize] = {};
+        std::memcpy(rec, dhcp.get(), sizeof *dhcp);
+        reply.set(rec);
+        return true;
+    });
+    store.on(cmd::SET_DHCP_ENABLE_ID, [dhcp](const Request&, Reply&) {
+        *dhcp = 1;
+        return true;
+    });
+    store.on(cmd::SET_DHCP_DISABLE_ID, [dhcp](const Request&, Reply&) {
+        *dhcp = 0;
+        return true;
+    });
+    // Option 120 is only taken: nothing reads it back.
+    auto option120 = std::make_shared<std::vector<std::uint8_t>>();
+    store.on(cmd::SET_DHCP_OPTION120, [option120](const Request& req, Reply&) {
+        *option120 = req.payload;
+        return true;
+    });
+
+    auto option60 = std::make_shared<DhcpOption60Record>();
+    std::strcpy(option60->aValue, "VoIP-Gateway");
+    constexpr MaskedPart kOption60[] = {
+        {0x1, offsetof(DhcpOption60Record, ucEnable), sizeof(DhcpOption60Record::ucEnable)},
+        {0x2, offsetof(DhcpOption60Record, aValue), sizeof(DhcpOption60Record::aValue)},
+        {0x4, offsetof(DhcpOption60Record, nType), sizeof(DhcpOption60Record::nType)},
+        {0x8, offsetof(DhcpOption60Record, nValueMode), sizeof(DhcpOption60Record::nValueMode)},
+    };
+    installMasked(store, cmd::GET_DHCP_OPTION60, cmd::SET_DHCP_OPTION60, option60, kOption60);
+
+    auto option125 = std::make_shared<DhcpOption125Record>();
+    constexpr MaskedPart kOption125[] = {
+        {0x1, offsetof(DhcpOption125Record, ucEnable), sizeof(DhcpOption125Record::ucEnable)},
+        {0x2, offsetof(DhcpOption125Record, aValue), sizeof(DhcpOption125Record::aValue)},
+    };
+    installMasked(store, cmd::GET_DHCP_OPTION125, cmd::SET_DHCP_OPTION125, option125, kOption125);
+
+    auto pppoe = std::make_shared<PppoeRecord>();
+    constexpr MaskedPart kPppoe[] = {
+        {0x1, offsetof(PppoeRecord, ulEnable), sizeof(PppoeRecord::ulEnable)},
+        {0x2, offsetof(PppoeRecord, aAccount), sizeof(PppoeRecord::aAccount)},
+        {0x4, offsetof(PppoeRecord, aPassword), sizeof(PppoeRecord::aPassword)},
+    };
+    installMasked(store, cmd::GET_PPPOE_PARAM, cmd::SET_PPPOE_PARAM, pppoe, kPppoe);
+}
+
 }  // namespace
 
 void installNetwork(Store& store) {
@@ -127,6 +209,7 @@ void installNetwork(Store& store) {
     std::strcpy(state->acsUrl, "http://acs.example.net:7547/acs");
     installAddresses(store, state);
     installVlans(store);
+    installDhcp(store);
 }
 
 }  // namespace tr104sim

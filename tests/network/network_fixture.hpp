@@ -3,6 +3,7 @@
 // helpers for requests, debug lines and refused sends.
 #pragma once
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
