@@ -1,12 +1,15 @@
-/* Call and signalling counters, and the values of a call session.
+/* Call and signalling counters, and RTP and session statistics.
  *
  * The voice process counts, per line, the calls it handled and (SIP) the SIP
  * transactions it sent and received, or (H.248) the gateway's signalling
- * messages; it reports the local RTP port and the far end of a call session.
- * Every value is read afresh from the voice process; sums wrap at 2^32.
+ * messages; it reports the local RTP port and the far end of a call session,
+ * the RTP figures of a line's current or last call, its 15-minute interval
+ * figures and the times of its call session. Every value is read afresh from
+ * the voice process; sums wrap at 2^32.
  *
  * nLocate[2] is the line, 1 or 2; for the session values nLocate[3] is the
- * session index. All of them are read-only except the reset flag.
+ * session index, for the interval figures the interval, 0 to 16. All of them
+ * are read-only except the reset flag and the two session timer settings.
  * Part of tr104.h; include that header instead. */
 #ifndef TR104_STATS_H
 #define TR104_STATS_H
@@ -159,6 +162,68 @@ TR104_API int Tr104FarEndIPAddressH248(unsigned int nFlag, char *pFarEndIPAddres
 TR104_API int Tr104LineResetStatisticsFlag(unsigned int nFlag, unsigned int *bLineResetStatisticsFlag, unsigned int *nLocate) TR104_NOEXCEPT;
 TR104_API int Tr104LineResetStatisticsFlagSip(unsigned int nFlag, unsigned int *bLineResetStatisticsFlag, unsigned int *nLocate) TR104_NOEXCEPT;
 TR104_API int Tr104LineResetStatisticsFlagH248(unsigned int nFlag, unsigned int *bLineResetStatisticsFlag, unsigned int *nLocate) TR104_NOEXCEPT;
+
+/* ---- RTP figures of a line's current or last call. These and the rest of the
+ * file do not depend on the protocol, and take int nFlag and int *nLocate. */
+TR104_API int Tr104LineSendRtpPackets(int nFlag, unsigned int *pSendRtpPacketsNum, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineRcvdRtpPackets(int nFlag, unsigned int *pRcvdRtpPacketsNum, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineSendRtpBytes(int nFlag, unsigned int *pSendRtpBytesNum, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineRcvdRtpBytes(int nFlag, unsigned int *pRcvdRtpBytesNum, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineLostRtpPackets(int nFlag, unsigned int *pLostRtpPackets, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineLostRtpPacketsPercent(int nFlag, unsigned int *pLostRtpPacketsPercent, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineLostFarEndPacketsPercent(int nFlag, unsigned int *pLostFarEndPacketsPercent, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineErrorRtpPackets(int nFlag, unsigned int *pErrorRtpPackets, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineNetworkAvgDelay(int nFlag, unsigned int *pNetworkAvgDelay, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineRtpJitter(int nFlag, unsigned int *pRtpJitter, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineRtpFarEndJitter(int nFlag, unsigned int *pRtpFarEndJitter, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineJitterBufferOverruns(int nFlag, unsigned int *pJitterBufferOverrunsNum, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineJitterBufferUnderruns(int nFlag, unsigned int *pJitterBufferUnderrunsNum, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineUpStreamSpeed(int nFlag, unsigned int *pUpStreamSpeed, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineDownStreamSpeed(int nFlag, unsigned int *pDownStreamSpeed, int *nLocate) TR104_NOEXCEPT;
+/* Halves of the delay and jitter figures. */
+TR104_API int Tr104LineAverageRoundTripDelay(int nFlag, unsigned int *pAverageRoundTripDelay, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineAverageReceiveInterarrivalJitter(int nFlag, unsigned int *pAverageReceiveInterarrivalJitter, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineAverageFarEndInterarrivalJitter(int nFlag, unsigned int *pAverageFarEndInterarrivalJitter, int *nLocate) TR104_NOEXCEPT;
+/* Always 1000, without asking the voice process. */
+TR104_API int Tr104LineMaxRtcpTime(int nFlag, unsigned int *pMaxRtcpTime, int *nLocate) TR104_NOEXCEPT;
+
+/* ---- Interval figures: nLocate[3] is the interval, 0 to 16. The lost-packet
+ * percentage is 100 x lost / received (0 when nothing was received). The end
+ * time is that of interval 0, whatever nLocate[3] says. */
+TR104_API int Tr104LineMaxRtcpTimeIntervalEnd(int nFlag, unsigned int *pMaxRtcpTime, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineLostRtpPacketsPercentIntervalEnd(int nFlag, unsigned int *pLostRtpPacketsPercent, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineErrorRtpPacketsIntervalEnd(int nFlag, unsigned int *pErrorRtpPackets, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineMaximumRtpJitterIntervalEnd(int nFlag, unsigned int *pMaxRtpJitter, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineJitterBufferOverrunsIntervalEnd(int nFlag, unsigned int *pJitterBufferOverrunsNum, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineJitterBufferUnderrunsIntervalEnd(int nFlag, unsigned int *pJitterBufferUnderrunsNum, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104LineRtpStatisticsIntervalEndTime(int nFlag, unsigned int *pIntervalEndTime, int *nLocate) TR104_NOEXCEPT;
+
+/* ---- The line's call session: start and end time texts (a buffer of at least
+ * 64 bytes, written terminated, at most 64 bytes of it) and duration. nLocate[3]
+ * is the session index, named in the debug lines only. */
+TR104_API int Tr104SessionStartTime(int nFlag, char *pSessionStartTime, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104SessionEndTime(int nFlag, char *pSessionEndTime, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104SessionDuration(int nFlag, unsigned int *pSessionDuration, int *nLocate) TR104_NOEXCEPT;
+
+/* ---- Session timer settings of the gateway (get and set; nLocate is not read):
+ * the flag takes any value, the expiry time is below 65536. */
+TR104_API int Tr104LineSessionTimerFlag(int nFlag, unsigned int *pLineSessionTimerFlag, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104SipSessionTimerSessionExpires(int nFlag, unsigned int *pSessionExpires, int *nLocate) TR104_NOEXCEPT;
+
+/* ---- Totals over both lines: sums, or means (the sum halved) for the
+ * percentage, delay and jitter; -1 when either line cannot be read. */
+TR104_API int Tr104SendRtpPackets(int nFlag, unsigned int *pSendRtpPacketsNum) TR104_NOEXCEPT;
+TR104_API int Tr104RcvdRtpPackets(int nFlag, unsigned int *pRcvdRtpPacketsNum) TR104_NOEXCEPT;
+TR104_API int Tr104SendRtpBytes(int nFlag, unsigned int *pSendRtpBytesNum) TR104_NOEXCEPT;
+TR104_API int Tr104RcvdRtpBytes(int nFlag, unsigned int *pRcvdRtpBytesNum) TR104_NOEXCEPT;
+TR104_API int Tr104LostRtpPacketsPercent(int nFlag, unsigned int *pLostRtpPacketsPercent) TR104_NOEXCEPT;
+TR104_API int Tr104NetworkAvgDelay(int nFlag, unsigned int *pNetworkAvgDelay) TR104_NOEXCEPT;
+TR104_API int Tr104RtpAvgJitter(int nFlag, unsigned int *pRtpAvgJitter) TR104_NOEXCEPT;
+/* Always 0, without asking the voice process. */
+TR104_API int Tr104VoiceBandwidth(int nFlag, unsigned int *pVoiceBandwidth) TR104_NOEXCEPT;
+/* Kept for the web pages: return 0 and touch nothing. */
+TR104_API int Tr104VoiceRecordItemNumForWEB(int nFlag, unsigned int *pItemNum, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104VoiceRecordForWEB(int nFlag, unsigned int *pRecord, int *nLocate) TR104_NOEXCEPT;
 
 TR104_END_DECLS
 

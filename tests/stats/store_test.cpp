@@ -1,7 +1,7 @@
-// Round trips through the simulated gateway: counters that grow while a call
-// is up and stand still on an idle line, a reset, totals across 2^32 with the
-// counters set just below it, the far end of a session, and sets whose send
-// fails.
+// Round trips through the simulated gateway: counters and RTP figures that grow
+// while a call is up and stand still on an idle line, a reset, totals across
+// 2^32 with the counters set just below it, the far end and times of a session,
+// interval figures, the session timer, and sets whose send fails.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,6 +81,59 @@ TEST_F(StatsStore, FarEndAndLocalPortOfASession) {
     EXPECT_EQ(value, 16388u);
 }
 
+TEST_F(StatsStore, RtpFiguresGrowWhileTheCallIsUp) {
+    use(tr104sim::Protocol::H248);
+    int loc[4] = {1, 1, 1, 0};
+    unsigned first = 0;
+    unsigned next = 0;
+    EXPECT_EQ(Tr104LineSendRtpPackets(0, &first, loc), 0);
+    EXPECT_EQ(Tr104LineSendRtpPackets(0, &next, loc), 0);
+    EXPECT_EQ(next, first + 50);
+    loc[2] = 2;
+    EXPECT_EQ(Tr104LineSendRtpPackets(0, &first, loc), 0);
+    EXPECT_EQ(Tr104LineSendRtpPackets(0, &next, loc), 0);
+    EXPECT_EQ(next, first);
+    {
+        std::lock_guard lock(stats->mutex);
+        stats->callUp[1] = false;
+        stats->rtp[1].nRtpPacketsSent = 0xFFFFFFFFu;
+        stats->rtp[2].nRtpPacketsSent = 10;
+    }
+    unsigned total = 0;
+    EXPECT_EQ(Tr104SendRtpPackets(0, &total), 0);
+    EXPECT_EQ(total, 9u);
+}
+
+TEST_F(StatsStore, SessionAndIntervalFiguresAndTheSessionTimer) {
+    use(tr104sim::Protocol::Sip);
+    int loc[4] = {1, 1, 2, 1};
+    char text[64];
+    EXPECT_EQ(Tr104SessionStartTime(0, text, loc), 0);
+    EXPECT_STREQ(text, "2027-01-01 18:20:05");
+    EXPECT_EQ(Tr104SessionEndTime(0, text, loc), 0);
+    EXPECT_STREQ(text, "2027-01-01 18:24:45");
+    unsigned value = 0;
+    EXPECT_EQ(Tr104SessionDuration(0, &value, loc), 0);
+    EXPECT_EQ(value, 280u);
+
+    unsigned end0 = 0;
+    EXPECT_EQ(Tr104LineRtpStatisticsIntervalEndTime(0, &end0, loc), 0);
+    loc[3] = 3;  // an interval in which nothing was received
+    EXPECT_EQ(Tr104LineLostRtpPacketsPercentIntervalEnd(0, &value, loc), 0);
+    EXPECT_EQ(value, 0u);
+    EXPECT_EQ(Tr104LineMaximumRtpJitterIntervalEnd(0, &value, loc), 0);
+    EXPECT_EQ(value, 23u);
+
+    unsigned expires = 900;
+    EXPECT_EQ(Tr104SipSessionTimerSessionExpires(1, &expires, nullptr), 0);
+    unsigned flag = 0;
+    EXPECT_EQ(Tr104LineSessionTimerFlag(1, &flag, nullptr), 0);
+    EXPECT_EQ(Tr104SipSessionTimerSessionExpires(0, &value, nullptr), 0);
+    EXPECT_EQ(value, 900u);
+    EXPECT_EQ(Tr104LineSessionTimerFlag(0, &value, nullptr), 0);
+    EXPECT_EQ(value, 0u);
+}
+
 TEST_F(StatsStore, RefusedSendsAreReported) {
     use(tr104sim::Protocol::Sip);
     struct Stack {
@@ -97,6 +150,12 @@ TEST_F(StatsStore, RefusedSendsAreReported) {
         EXPECT_EQ(failure.refused(), 1);
         EXPECT_TRUE(printedLine(p.out, "line[2] reset statistics flag msg snd failed.\n")) << p.out;
     }
+    tr104test::SendFailure failure(0x40a6);
+    unsigned expires = 1800;
+    const auto p = printed([&] { return Tr104SipSessionTimerSessionExpires(1, &expires, nullptr); });
+    EXPECT_EQ(p.rc, -1);
+    EXPECT_EQ(failure.refused(), 1);
+    EXPECT_TRUE(printedLine(p.out, "SET_SESSION_TIMER_PARAM_ID msg snd failed.\n")) << p.out;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The call and signalling counters and the session values of a call: one line
+// The call and signalling counters, the session values of a call, and the RTP
+// and session statistics: one line
 // per parameter (see tr104/kinds/bind.hpp for the columns). This header names
 // only public functions, so tr104ctl reads it too.
 #pragma once
@@ -46,6 +47,48 @@
     P(Tr104FarEndUDPPort,               LINE,   WORD, 0,  R,  BOTH,     SIP_H248, "VoiceProfile.1.Line.{i}.Session.{j}.FarEndUDPPort", kSipOnly | kEntries(1)) \
     P(Tr104LineResetStatisticsFlag,     LINE,   WORD, 0,  RW, BOTH,     SIP_H248, "VoiceProfile.1.Line.{i}.Stats.ResetStatistics", 0)
 
+// The RTP and session statistics, and the session timer settings.
+#define TR104_CATALOGUE_STATS_RTP(P) \
+    P(Tr104LineSendRtpPackets,                   LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Stats.PacketsSent", 0) \
+    P(Tr104LineRcvdRtpPackets,                   LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Stats.PacketsReceived", 0) \
+    P(Tr104LineSendRtpBytes,                     LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Stats.BytesSent", 0) \
+    P(Tr104LineRcvdRtpBytes,                     LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Stats.BytesReceived", 0) \
+    P(Tr104LineLostRtpPackets,                   LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Stats.PacketsLost", 0) \
+    P(Tr104LineLostRtpPacketsPercent,            LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Stats.ReceivePacketLossRate", 0) \
+    P(Tr104LineLostFarEndPacketsPercent,         LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Stats.FarEndPacketLossRate", 0) \
+    P(Tr104LineErrorRtpPackets,                  LINE_INT,   WORD, 0,  R,  ANY, NONE, "X_Gateway.Line.{i}.Stats.ErrorPackets", 0) \
+    P(Tr104LineNetworkAvgDelay,                  LINE_INT,   WORD, 0,  R,  ANY, NONE, "X_Gateway.Line.{i}.Stats.NetworkAverageDelay", 0) \
+    P(Tr104LineAverageRoundTripDelay,            LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Stats.AverageRoundTripDelay", 0) \
+    P(Tr104LineRtpJitter,                        LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Stats.ReceiveInterarrivalJitter", 0) \
+    P(Tr104LineAverageReceiveInterarrivalJitter, LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Stats.AverageReceiveInterarrivalJitter", 0) \
+    P(Tr104LineAverageFarEndInterarrivalJitter,  LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Stats.AverageFarEndInterarrivalJitter", 0) \
+    P(Tr104LineRtpFarEndJitter,                  LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Stats.FarEndInterarrivalJitter", 0) \
+    P(Tr104LineJitterBufferOverruns,             LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Stats.Overruns", 0) \
+    P(Tr104LineJitterBufferUnderruns,            LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Stats.Underruns", 0) \
+    P(Tr104LineUpStreamSpeed,                    LINE_INT,   WORD, 0,  R,  ANY, NONE, "X_Gateway.Line.{i}.Stats.UpStreamSpeed", 0) \
+    P(Tr104LineDownStreamSpeed,                  LINE_INT,   WORD, 0,  R,  ANY, NONE, "X_Gateway.Line.{i}.Stats.DownStreamSpeed", 0) \
+    P(Tr104LineMaxRtcpTime,                      LINE_INT,   WORD, 0,  R,  ANY, NONE, "X_Gateway.Line.{i}.Stats.MaxRtcpTime", 0) \
+    P(Tr104LineMaxRtcpTimeIntervalEnd,           LINE_INT,   WORD, 0,  R,  ANY, NONE, "X_Gateway.Line.{i}.Stats.Interval.{j}.MaxRtcpTime", kEntries(16)) \
+    P(Tr104LineLostRtpPacketsPercentIntervalEnd, LINE_INT,   WORD, 0,  R,  ANY, NONE, "X_Gateway.Line.{i}.Stats.Interval.{j}.LostPacketsPercent", kEntries(16)) \
+    P(Tr104LineErrorRtpPacketsIntervalEnd,       LINE_INT,   WORD, 0,  R,  ANY, NONE, "X_Gateway.Line.{i}.Stats.Interval.{j}.ErrorPackets", kEntries(16)) \
+    P(Tr104LineMaximumRtpJitterIntervalEnd,      LINE_INT,   WORD, 0,  R,  ANY, NONE, "X_Gateway.Line.{i}.Stats.Interval.{j}.MaxJitter", kEntries(16)) \
+    P(Tr104LineJitterBufferOverrunsIntervalEnd,  LINE_INT,   WORD, 0,  R,  ANY, NONE, "X_Gateway.Line.{i}.Stats.Interval.{j}.Overruns", kEntries(16)) \
+    P(Tr104LineJitterBufferUnderrunsIntervalEnd, LINE_INT,   WORD, 0,  R,  ANY, NONE, "X_Gateway.Line.{i}.Stats.Interval.{j}.Underruns", kEntries(16)) \
+    P(Tr104LineRtpStatisticsIntervalEndTime,     LINE_INT,   WORD, 0,  R,  ANY, NONE, "X_Gateway.Line.{i}.Stats.IntervalEndTime", 0) \
+    P(Tr104SessionStartTime,                     LINE_INT,   TEXT, 64, R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Session.{j}.SessionStartTime", kEntries(1)) \
+    P(Tr104SessionEndTime,                       LINE_INT,   TEXT, 64, R,  ANY, NONE, "X_Gateway.Line.{i}.Session.{j}.SessionEndTime", kEntries(1)) \
+    P(Tr104SessionDuration,                      LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Session.{j}.SessionDuration", kEntries(1)) \
+    P(Tr104LineSessionTimerFlag,                 LINE_INT,   WORD, 0,  RW, ANY, NONE, "X_Gateway.SessionTimer.Enable", 0) \
+    P(Tr104SipSessionTimerSessionExpires,        LINE_INT,   WORD, 0,  RW, ANY, NONE, "X_Gateway.SessionTimer.SessionExpires", 0) \
+    P(Tr104SendRtpPackets,                       DEVICE_INT, WORD, 0,  R,  ANY, NONE, "X_Gateway.Stats.PacketsSent", 0) \
+    P(Tr104RcvdRtpPackets,                       DEVICE_INT, WORD, 0,  R,  ANY, NONE, "X_Gateway.Stats.PacketsReceived", 0) \
+    P(Tr104SendRtpBytes,                         DEVICE_INT, WORD, 0,  R,  ANY, NONE, "X_Gateway.Stats.BytesSent", 0) \
+    P(Tr104RcvdRtpBytes,                         DEVICE_INT, WORD, 0,  R,  ANY, NONE, "X_Gateway.Stats.BytesReceived", 0) \
+    P(Tr104LostRtpPacketsPercent,                DEVICE_INT, WORD, 0,  R,  ANY, NONE, "X_Gateway.Stats.LostPacketsPercent", 0) \
+    P(Tr104NetworkAvgDelay,                      DEVICE_INT, WORD, 0,  R,  ANY, NONE, "X_Gateway.Stats.NetworkAverageDelay", 0) \
+    P(Tr104RtpAvgJitter,                         DEVICE_INT, WORD, 0,  R,  ANY, NONE, "X_Gateway.Stats.AverageJitter", 0) \
+    P(Tr104VoiceBandwidth,                       DEVICE_INT, WORD, 0,  R,  ANY, NONE, "X_Gateway.Stats.VoiceBandwidth", 0)
+
 // Every statistics parameter, for tr104ctl.
-#define TR104_CATALOGUE_STATS(P) TR104_CATALOGUE_STATS_COUNTERS(P)
+#define TR104_CATALOGUE_STATS(P) TR104_CATALOGUE_STATS_COUNTERS(P) TR104_CATALOGUE_STATS_RTP(P)
 // clang-format on
