@@ -110,31 +110,8 @@ TEST_F(Counters, CallCountersRefuseBadArgumentsAndPrintTheirFailures) {
         sim.setRule(protocol == kSip ? kSipStats : kH248Stats, Rule::failureMarker());
         for (const CallRow& r : kCallRows) {
             SCOPED_TRACE(std::string(r.name) + (protocol == kSip ? " SIP" : " H.248"));
-            sim.clearRequests();
-            unsigned value = 0x5555;
-            auto p = printed([&] { return r.common(0, &value, line(2)); });
-            EXPECT_EQ(p.rc, -1);
-            EXPECT_EQ(value, 0x5555u);
-            if (r.getFail != nullptr) {
-                EXPECT_TRUE(printedLine(p.out, r.getFail)) << p.out;
-            } else {
-                EXPECT_EQ(p.out.find("failed"), std::string::npos) << p.out;
-            }
-
-            sim.clearRequests();
-            p = printed([&] { return r.common(0, nullptr, line(1)); });
-            EXPECT_EQ(p.rc, -2);
-            EXPECT_TRUE(printedLine(p.out, std::string("param error, ") + r.arg + " is null\n")) << p.out;
-            for (const unsigned bad : {0u, 3u}) {
-                p = printed([&] { return r.common(0, &value, line(bad)); });
-                EXPECT_EQ(p.rc, -2);
-                EXPECT_TRUE(printedLine(p.out, "param error, nLocate[2]=" + std::to_string(bad) + "\n")) << p.out;
-            }
-            p = printed([&] { return r.common(1, &value, line(1)); });
-            EXPECT_EQ(p.rc, -2);
-            EXPECT_TRUE(printedLine(p.out, "param error, nFlag[1]\n")) << p.out;
-            EXPECT_EQ(value, 0x5555u);
-            expectNothingSent();
+            expectLineErrors([&](unsigned f, unsigned* v, int l) { return r.common(f, v, line(static_cast<unsigned>(l))); },
+                             r.arg, r.getFail);
         }
     }
 }
@@ -213,22 +190,8 @@ TEST_F(Counters, SipTransactionCountersFailAndRefuseWithTheirLines) {
     sim.setRule(kSipStats, Rule::failureMarker());
     for (const SipRow& r : kSipRows) {
         SCOPED_TRACE(r.name);
-        unsigned value = 0x5555;
-        auto p = printed([&] { return r.common(0, &value, line(2)); });
-        EXPECT_EQ(p.rc, -1);
-        EXPECT_EQ(value, 0x5555u);
-        EXPECT_TRUE(printedLine(p.out, r.getFail)) << p.out;
-        sim.clearRequests();
-        p = printed([&] { return r.common(0, nullptr, line(2)); });
-        EXPECT_EQ(p.rc, -2);
-        if (r.arg != nullptr) {
-            EXPECT_TRUE(printedLine(p.out, std::string("param error, ") + r.arg + " is null\n"));
-        } else {
-            EXPECT_EQ(p.out, "");
-        }
-        EXPECT_EQ(r.common(0, &value, line(3)), -2);
-        EXPECT_EQ(r.common(2, &value, line(1)), -2);
-        expectNothingSent();
+        expectLineErrors([&](unsigned f, unsigned* v, int l) { return r.common(f, v, line(static_cast<unsigned>(l))); },
+                         r.arg, r.getFail);
     }
 }
 

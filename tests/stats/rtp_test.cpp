@@ -129,34 +129,8 @@ TEST_F(Rtp, LineFiguresRefuseBadArgumentsAndPrintTheirFailures) {
     sim.setRule(kGetLineRtp, Rule::failureMarker());
     for (const LineRow& r : kLineRows) {
         SCOPED_TRACE(r.name);
-        sim.clearRequests();
-        unsigned value = 0x5555;
-        auto p = printed([&] { return r.fn(0, &value, loc(2)); });
-        EXPECT_EQ(p.rc, -1);
-        EXPECT_EQ(value, 0x5555u);
-        if (r.getFail != nullptr) {
-            EXPECT_TRUE(printedLine(p.out, r.getFail)) << p.out;
-        } else {
-            EXPECT_EQ(p.out.find("failed"), std::string::npos) << p.out;
-        }
-        sim.clearRequests();
-        p = printed([&] { return r.fn(0, nullptr, loc(2)); });
-        EXPECT_EQ(p.rc, -2);
-        if (r.arg != nullptr) {
-            EXPECT_TRUE(printedLine(p.out, std::string("param error, ") + r.arg + " is null\n")) << p.out;
-        } else {
-            EXPECT_EQ(p.out, "");
-        }
-        for (const int bad : {0, 3, -1}) {
-            p = printed([&] { return r.fn(0, &value, loc(bad)); });
-            EXPECT_EQ(p.rc, -2);
-            EXPECT_TRUE(printedLine(p.out, "param error, nLocate[2]=" + std::to_string(bad) + "\n")) << p.out;
-        }
-        p = printed([&] { return r.fn(1, &value, loc(1)); });
-        EXPECT_EQ(p.rc, -2);
-        EXPECT_TRUE(printedLine(p.out, "param error, nFlag[1]\n")) << p.out;
-        EXPECT_EQ(value, 0x5555u);
-        expectNothingSent();
+        expectLineErrors([&](unsigned f, unsigned* v, int l) { return r.fn(static_cast<int>(f), v, loc(l)); }, r.arg,
+                         r.getFail);
     }
 }
 
@@ -257,23 +231,8 @@ TEST_F(Rtp, IntervalFiguresRefuseAndPrintTheirFailures) {
     sim.setRule(kGetInterval, Rule::failureMarker());
     for (const IntervalRow& r : kIntervalRows) {
         SCOPED_TRACE(r.name);
-        sim.clearRequests();
-        unsigned value = 0x5555;
-        auto p = printed([&] { return r.fn(0, &value, loc(2, 5)); });
-        EXPECT_EQ(p.rc, -1);
-        EXPECT_EQ(value, 0x5555u);
-        EXPECT_TRUE(printedLine(p.out, r.getFail)) << p.out;
-        sim.clearRequests();
-        p = printed([&] { return r.fn(0, nullptr, loc(2, 5)); });
-        EXPECT_EQ(p.rc, -2);
-        if (r.arg != nullptr) {
-            EXPECT_TRUE(printedLine(p.out, std::string("param error, ") + r.arg + " is null\n")) << p.out;
-        } else {
-            EXPECT_EQ(p.out, "");
-        }
-        EXPECT_EQ(r.fn(0, &value, loc(3, 5)), -2);
-        EXPECT_EQ(r.fn(2, &value, loc(1, 5)), -2);
-        expectNothingSent();
+        expectLineErrors([&](unsigned f, unsigned* v, int l) { return r.fn(static_cast<int>(f), v, loc(l, 5)); }, r.arg,
+                         r.getFail);
     }
 }
 

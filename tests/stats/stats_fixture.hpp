@@ -81,6 +81,43 @@ protected:
     static bool printedLine(const std::string& out, const std::string& text) {
         return out.find("] " + text) != std::string::npos;
     }
+    // What a parameter of a table does with a failed get and with bad arguments. The get of line 2
+    // fails: the value stays and getFail is printed (no failure line when it has none). A null
+    // pointer prints arg's line (nothing when it has none); lines 0, 3 and -1 and a set are refused
+    // with their lines, and none of these sends anything. read(nFlag, value, line) calls the
+    // parameter; the test has made its get fail.
+    template <class Read>
+    void expectLineErrors(Read read, const char* arg, const char* getFail) {
+        sim.clearRequests();
+        unsigned value = 0x5555;
+        auto p = printed([&] { return read(0u, &value, 2); });
+        EXPECT_EQ(p.rc, -1);
+        EXPECT_EQ(value, 0x5555u);
+        if (getFail != nullptr) {
+            EXPECT_TRUE(printedLine(p.out, getFail)) << p.out;
+        } else {
+            EXPECT_EQ(p.out.find("failed"), std::string::npos) << p.out;
+        }
+        sim.clearRequests();
+        p = printed([&] { return read(0u, nullptr, 2); });
+        EXPECT_EQ(p.rc, -2);
+        if (arg != nullptr) {
+            EXPECT_TRUE(printedLine(p.out, std::string("param error, ") + arg + " is null\n")) << p.out;
+        } else {
+            EXPECT_EQ(p.out, "");
+        }
+        for (const int bad : {0, 3, -1}) {
+            p = printed([&] { return read(0u, &value, bad); });
+            EXPECT_EQ(p.rc, -2);
+            EXPECT_TRUE(printedLine(p.out, "param error, nLocate[2]=" + std::to_string(bad) + "\n")) << p.out;
+        }
+        p = printed([&] { return read(1u, &value, 1); });
+        EXPECT_EQ(p.rc, -2);
+        EXPECT_TRUE(printedLine(p.out, "param error, nFlag[1]\n")) << p.out;
+        EXPECT_EQ(value, 0x5555u);
+        expectNothingSent();
+    }
+
     // nLocate with the line and the entry below it (session or interval).
     unsigned* at(unsigned line, unsigned entry) {
         loc_[2] = line;
