@@ -98,6 +98,65 @@ TR104_API int Tr104MgcRegister(int nFlag, int *pRegister, const char *pMgcAddr) 
 TR104_API int Tr104MgcRegisterH248(int nFlag, int *pRegister, const char *pMgcAddr) TR104_NOEXCEPT;
 TR104_API int Tr104MgcRegisterSip(int nFlag, int *pRegister, const char *pMgcAddr) TR104_NOEXCEPT;
 
+/* ---- Termination naming ---- */
+
+/* The physical termination naming rule: prefix (at most 15 characters),
+ * number of digits (1 to 5), start value (below 65536) and Uniform (0 or 1,
+ * the inverse of the rule's fill flag). */
+TR104_API int Tr104PhysicalTermIDPrefix(int nFlag, char *pPrefix) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalTermIDPrefixH248(int nFlag, char *pPrefix) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalTermIDAddLen(int nFlag, unsigned int *pAddLen) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalTermIDAddLenH248(int nFlag, unsigned int *pAddLen) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalTermIDStartVlaue(int nFlag, unsigned int *pStartValue) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalTermIDStartVlaueH248(int nFlag, unsigned int *pStartValue) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalTermIDUniform(int nFlag, unsigned int *pUniform) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalTermIDUniformH248(int nFlag, unsigned int *pUniform) TR104_NOEXCEPT;
+/* The whole physical rule at once; a set takes number of digits and start
+ * value unchecked. */
+TR104_API int Tr104PhyNameRule(int nFlag, char *pPrefix, unsigned int *pLength, unsigned int *pStart,
+                               unsigned int *pFillFlag) TR104_NOEXCEPT;
+TR104_API int Tr104PhyNameRuleH248(int nFlag, char *pPrefix, unsigned int *pLength, unsigned int *pStart,
+                                   unsigned int *pFillFlag) TR104_NOEXCEPT;
+/* The termination identifier: the physical rule's prefix. */
+TR104_API int Tr104TermId(int nFlag, char *pTermId) TR104_NOEXCEPT;
+TR104_API int Tr104TermIdH248(int nFlag, char *pTermId) TR104_NOEXCEPT;
+/* The physical termination identifier of line nLocate[2] (1 or 2), at most 32
+ * characters. */
+TR104_API int Tr104PhysicalTermId(int nFlag, char *pTermId, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalTermIdH248(int nFlag, char *pTermId, int *nLocate) TR104_NOEXCEPT;
+
+/* The ephemeral termination naming rule, fields as the physical rule's. */
+TR104_API int Tr104EphemeralTermIDPrefix(int nFlag, char *pPrefix) TR104_NOEXCEPT;
+TR104_API int Tr104EphemeralTermIDPrefixH248(int nFlag, char *pPrefix) TR104_NOEXCEPT;
+TR104_API int Tr104EphemeralTermIDAddLen(int nFlag, unsigned int *pAddLen) TR104_NOEXCEPT;
+TR104_API int Tr104EphemeralTermIDAddLenH248(int nFlag, unsigned int *pAddLen) TR104_NOEXCEPT;
+TR104_API int Tr104EphemeralTermIDStartVlaue(int nFlag, unsigned int *pStartValue) TR104_NOEXCEPT;
+TR104_API int Tr104EphemeralTermIDStartVlaueH248(int nFlag, unsigned int *pStartValue) TR104_NOEXCEPT;
+TR104_API int Tr104EphemeralTermIDUniform(int nFlag, unsigned int *pUniform) TR104_NOEXCEPT;
+TR104_API int Tr104EphemeralTermIDUniformH248(int nFlag, unsigned int *pUniform) TR104_NOEXCEPT;
+/* The whole ephemeral rule: prefix, start, end, step and FillOrNot (the
+ * inverse of the fill flag); a set takes start, end and step unchecked. */
+TR104_API int Tr104EphNameRule(int nFlag, char *pFirstPart, unsigned int *pStart, unsigned int *pEnd,
+                               unsigned int *pStep, unsigned int *pFillOrNot) TR104_NOEXCEPT;
+TR104_API int Tr104EphNameRuleH248(int nFlag, char *pFirstPart, unsigned int *pStart, unsigned int *pEnd,
+                                   unsigned int *pStep, unsigned int *pFillOrNot) TR104_NOEXCEPT;
+/* The ephemeral rule by count: prefix, number of digits, start, number of
+ * names (at least 1 on a set) with step 1, and FillFlag (inverse). A set sends
+ * the rule, then the number of digits. nLocate is not read. */
+TR104_API int Tr104EphNameRule2(int nFlag, char *pPrefix, unsigned int *pLength, unsigned int *pStart,
+                                unsigned int *pNumber, unsigned int *pFillFlag, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104EphNameRule2H248(int nFlag, char *pPrefix, unsigned int *pLength, unsigned int *pStart,
+                                    unsigned int *pNumber, unsigned int *pFillFlag, int *nLocate) TR104_NOEXCEPT;
+/* Get only: the number of ephemeral names. nLocate is not read. */
+TR104_API int Tr104EphemeralTermIDNumber(int nFlag, unsigned int *pNumber, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104EphemeralTermIDNumberH248(int nFlag, unsigned int *pNumber, int *nLocate) TR104_NOEXCEPT;
+/* Get only: the ephemeral termination name of line nLocate[2] (0 to 2). */
+TR104_API int Tr104EphemeralTermIDName(int nFlag, char *pEphName, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104EphemeralTermIDNameH248(int nFlag, char *pEphName, int *nLocate) TR104_NOEXCEPT;
+/* Get only: the first ephemeral termination name. */
+TR104_API int Tr104EphemeralTermIDFirstName(int nFlag, char *pEphName) TR104_NOEXCEPT;
+TR104_API int Tr104EphemeralTermIDFirstNameH248(int nFlag, char *pEphName) TR104_NOEXCEPT;
+
 TR104_END_DECLS
 
 #endif

@@ -1,11 +1,13 @@
 // The H.248 media gateway of the simulated voice process: its two controllers,
 // the controller in use and its link status, the gateway's identity, local
-// port and authentication method, and the SIP server status that the same
-// status parameter reads under SIP. A set changes the fields its change mask
+// port and authentication method, the SIP server status that the same status
+// parameter reads under SIP, and the termination naming rules with the names
+// it derives from them. A set changes the fields its change mask
 // names (the whole record for a record without a mask); a get answers the
 // stored record. Registering makes the named controller (the primary when the
 // request names none) the one in use.
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -23,7 +25,10 @@ using tr104::MgAuthRecord;
 using tr104::MgcCfgRecord;
 using tr104::MgIdRecord;
 using tr104::MgLocalPortRecord;
+using tr104::EphNameRecord;
+using tr104::PhyNameRecord;
 using tr104::SipRegisterRecord;
+using tr104::TermIdRecord;
 
 // Link status codes this simulation uses (the library reports 0 as 1 and 2 as 0).
 constexpr std::uint32_t kLinkUp = 0;
@@ -35,6 +40,8 @@ struct Part {
     std::size_t offset;
     std::size_t size;
 };
+// A part that no bit names: only a set of the whole record (mask 0) carries it.
+constexpr std::uint16_t kWholeOnly = 0x8000;
 #define TR104SIM_PART(Rec, member, bit) \
     Part { bit, offsetof(Rec, member), sizeof(Rec::member) }
 
@@ -45,7 +52,7 @@ void merge(Rec& stored, const Rec& in, std::uint16_t mask, const std::vector<Par
     auto* to = reinterpret_cast<unsigned char*>(&stored);
     const auto* from = reinterpret_cast<const unsigned char*>(&in);
     for (const Part& p : parts)
-        if (p.bit == 0 || (mask & p.bit) != 0 || (mask == 0 && wholeOnZero))
+        if (p.bit == 0 || (p.bit != kWholeOnly && (mask & p.bit) != 0) || (mask == 0 && wholeOnZero))
             std::memcpy(to + p.offset, from + p.offset, p.size);
 }
 
@@ -170,11 +177,88 @@ void installIdentity(Store& store) {
     installRecord(store, auth, cmd::GET_MD5_PARAM, cmd::SET_MD5_PARAM, {TR104SIM_PART(MgAuthRecord, nAuthMethod, 0)});
 }
 
+// ------------------------------------------------------------ termination naming
+
+// A name of a rule: the prefix and the number, filled with zeros to the number of digits where the
+// rule says so, cut to the field.
+template <std::size_t N>
+void composeName(char (&field)[N], const char* prefix, std::uint32_t number, std::uint32_t digits, bool fill) {
+    char name[64];
+    const int width = fill ? static_cast<int>(digits > 10 ? 10 : digits) : 0;
+    std::snprintf(name, sizeof name, "%.15s%0*u", prefix, width, static_cast<unsigned>(number));
+    putText(field, name);
+}
+
+void installNaming(Store& store) {
+    auto phy = std::make_shared<PhyNameRecord>();
+    std::memset(phy.get(), 0, sizeof *phy);
+    putText(phy->aPrefix, "A");
+    phy->nStart = 0;
+    phy->nAddLen = 1;
+    phy->nFillFlag = 0;
+    installRecord(store, phy, cmd::GET_PHY_NAME, cmd::SET_PHY_NAME,
+                  {TR104SIM_PART(PhyNameRecord, aPrefix, tr104::kPhyPrefixBit),
+                   TR104SIM_PART(PhyNameRecord, nStart, tr104::kPhyStartBit),
+                   TR104SIM_PART(PhyNameRecord, nAddLen, tr104::kPhyAddLenBit),
+                   TR104SIM_PART(PhyNameRecord, nFillFlag, tr104::kPhyFillBit)});
+
+    // The ephemeral rule: a set with mask 0 carries the whole rule. A get names the line whose name
+    // it asks for (0: the first); line n's stream is the n-th name of the rule.
+    auto eph = std::make_shared<EphNameRecord>();
+    std::memset(eph.get(), 0, sizeof *eph);
+    putText(eph->aPrefix, "RTP/");
+    eph->nStart = 0;
+    eph->nEnd = 255;
+    eph->nStep = 1;
+    eph->nAddLen = 5;
+    eph->ucFillFlag = 1;
+    installRecord(store, eph, cmd::GET_EPH_NAME, cmd::SET_EPH_NAME,
+                  {TR104SIM_PART(EphNameRecord, aPrefix, tr104::kEphPrefixBit),
+                   TR104SIM_PART(EphNameRecord, nAddLen, tr104::kEphAddLenBit),
+                   TR104SIM_PART(EphNameRecord, ucFillFlag, tr104::kEphFillBit),
+                   TR104SIM_PART(EphNameRecord, nStart, tr104::kEphStartBit),
+                   TR104SIM_PART(EphNameRecord, nEnd, kWholeOnly), TR104SIM_PART(EphNameRecord, nStep, kWholeOnly)},
+                  true);
+    store.on(cmd::GET_EPH_NAME, [eph](const Request& req, Reply& reply) {
+        const std::uint32_t line = req.record<EphNameRecord>().usLine;
+        if (line > 2) return false;
+        EphNameRecord r = *eph;
+        char prefix[sizeof r.aPrefix + 1] = {};
+        std::memcpy(prefix, r.aPrefix, sizeof r.aPrefix);
+        const bool fill = r.ucFillFlag == 1;
+        const std::uint32_t nth = line == 0 ? 0 : line - 1;
+        composeName(r.aEphName, prefix, r.nStart + nth * r.nStep, r.nAddLen, fill);
+        composeName(r.aFirstName, prefix, r.nStart, r.nAddLen, fill);
+        r.usMask = 0;
+        r.usLine = static_cast<std::uint16_t>(line);
+        reply.set(r);
+        return true;
+    });
+
+    auto ids = std::make_shared<TermIdRecord>();
+    std::memset(ids.get(), 0, sizeof *ids);
+    putText(ids->aTermId[0], "A0");
+    putText(ids->aTermId[1], "A1");
+    store.on(cmd::GET_SINGLE_USERNAME, [ids](const Request& req, Reply& reply) {
+        TermIdRecord r = *ids;
+        r.nLine = req.record<TermIdRecord>().nLine;
+        reply.set(r);
+        return true;
+    });
+    store.on(cmd::SET_SINGLE_USERNAME, [ids](const Request& req, Reply&) {
+        const TermIdRecord in = req.record<TermIdRecord>();
+        if (in.nLine != 1 && in.nLine != 2) return false;
+        std::memcpy(ids->aTermId[in.nLine - 1], in.aTermId[in.nLine - 1], sizeof ids->aTermId[0]);
+        return true;
+    });
+}
+
 }  // namespace
 
 void installH248(Store& store) {
     installControllers(store);
     installIdentity(store);
+    installNaming(store);
 }
 
 }  // namespace tr104sim

@@ -3,7 +3,8 @@
 // functions, so tr104ctl reads it too.
 //
 // Not listed, since they are no parameter of one value: Tr104MgcRegister (a
-// command: register or unregister), written by hand beside the rows.
+// command: register or unregister) and the whole naming rules Tr104PhyNameRule,
+// Tr104EphNameRule and Tr104EphNameRule2, written by hand beside the rows.
 // Tr104CurrMgcAddr's common function is written by hand too (MANUAL): under SIP it
 // is the SIP servers' active proxy, a function of another family.
 #pragma once
@@ -27,4 +28,21 @@
     P(Tr104AuthenticationMeth,  DEVICE_INT, WORD, 0,   RW, H248_ONLY, H248,     "X_Gateway.H248.AuthenticationMethod", 0)
 // clang-format on
 
-#define TR104_CATALOGUE_H248(P) TR104_CATALOGUE_H248_MGC(P)
+// clang-format off
+#define TR104_CATALOGUE_H248_NAMING(P) \
+    P(Tr104PhysicalTermIDPrefix,      DEVICE_INT, TEXT, 16, RW, H248_ONLY, H248, "X_Gateway.H248.PhysicalTermIDPrefix", 0) \
+    P(Tr104PhysicalTermIDAddLen,      DEVICE_INT, WORD, 0,  RW, H248_ONLY, H248, "X_Gateway.H248.PhysicalTermIDAddLen", 0) \
+    P(Tr104PhysicalTermIDStartVlaue,  DEVICE_INT, WORD, 0,  RW, H248_ONLY, H248, "X_Gateway.H248.PhysicalTermIDStart", 0) \
+    P(Tr104PhysicalTermIDUniform,     DEVICE_INT, WORD, 0,  RW, H248_ONLY, H248, "X_Gateway.H248.PhysicalTermIDUniform", 0) \
+    P(Tr104TermId,                    DEVICE_INT, TEXT, 16, RW, H248_ONLY, H248, "X_Gateway.H248.TermID", 0) \
+    P(Tr104PhysicalTermId,            LINE_INT,   TEXT, 33, RW, H248_ONLY, H248, "X_Gateway.H248.Line.{i}.PhysicalTermID", 0) \
+    P(Tr104EphemeralTermIDPrefix,     DEVICE_INT, TEXT, 16, RW, H248_ONLY, H248, "X_Gateway.H248.EphemeralTermIDPrefix", 0) \
+    P(Tr104EphemeralTermIDAddLen,     DEVICE_INT, WORD, 0,  RW, H248_ONLY, H248, "X_Gateway.H248.EphemeralTermIDAddLen", 0) \
+    P(Tr104EphemeralTermIDStartVlaue, DEVICE_INT, WORD, 0,  RW, H248_ONLY, H248, "X_Gateway.H248.EphemeralTermIDStart", 0) \
+    P(Tr104EphemeralTermIDUniform,    DEVICE_INT, WORD, 0,  RW, H248_ONLY, H248, "X_Gateway.H248.EphemeralTermIDUniform", 0) \
+    P(Tr104EphemeralTermIDNumber,     LINE_INT,   WORD, 0,  R,  H248_ONLY, H248, "X_Gateway.H248.EphemeralTermIDNumber", 0) \
+    P(Tr104EphemeralTermIDName,       LINE_INT,   TEXT, 32, R,  H248_ONLY, H248, "X_Gateway.H248.Line.{i}.EphemeralTermIDName", 0) \
+    P(Tr104EphemeralTermIDFirstName,  DEVICE_INT, TEXT, 35, R,  H248_ONLY, H248, "X_Gateway.H248.EphemeralTermIDFirstName", 0)
+// clang-format on
+
+#define TR104_CATALOGUE_H248(P) TR104_CATALOGUE_H248_MGC(P) TR104_CATALOGUE_H248_NAMING(P)

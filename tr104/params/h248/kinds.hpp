@@ -46,7 +46,8 @@ struct MemberTexts {
 };
 
 // One member of a gateway record. `mask` is the member's bit of a masked record (0 for a record
-// without a mask); `selector` the controller of an MGC record.
+// without a mask); `selector` the controller of an MGC record; `lines` the line numbers a member of a
+// line takes from nLocate (none by default).
 template <auto Member, class C>
 struct GatewayField {
     using Record = typename MemberOf<Member>::Record;
@@ -59,10 +60,11 @@ struct GatewayField {
     std::uint32_t selector;
     C conv;
     MemberTexts<Value> texts;
+    Lines lines;
 
     consteval GatewayField(const char* a, Commands c, std::uint16_t m, std::uint32_t sel, C conversion,
-                           MemberTexts<Value> t)
-        : arg(a), cmd(c), mask(m), selector(sel), conv(conversion), texts(t) {
+                           MemberTexts<Value> t, Lines l = kNoLine)
+        : arg(a), cmd(c), mask(m), selector(sel), conv(conversion), texts(t), lines(l) {
         conv.template fits<Member_t>();
         if (c.get == 0 && c.set == 0) throw "a member needs a get or a set command";
         if (Masked<Record> && c.set != 0 && (m == 0 || (m & (m - 1)) != 0))
@@ -75,13 +77,19 @@ struct GatewayField {
 
 template <auto Member, class C>
 inline int run(const GatewayField<Member, C>& row, Caller fn, u32 nFlag, typename C::Value* value,
-               const u32*) noexcept {
+               const u32* nLocate) noexcept {
     using Rec = typename GatewayField<Member, C>::Record;
     using F = typename GatewayField<Member, C>::Member_t;
     if (valueMissing(fn.fn, value, row.arg)) return kBadArgument;
+    u32 line = 0;
+    if (row.lines.read) {
+        if (instanceInvalid(fn.fn, nLocate, row.lines.index, row.lines.lo, row.lines.hi)) return kBadArgument;
+        line = nLocate[row.lines.index];
+    }
     const auto& t = row.texts;
     Rec rec = zeroed<Rec>();
     if constexpr (Selected<Rec>) rec.nSelector = row.selector;
+    if (row.lines.carried) RecordLine<Rec>::put(rec, line);
     if (nFlag == kGet && row.cmd.get != 0) {
         if (fetch(fn.fn, rec, row.cmd.get, kGetFailed) != kOk) return kFailed;
         if constexpr (Selected<Rec>) {
@@ -92,13 +100,13 @@ inline int run(const GatewayField<Member, C>& row, Caller fn, u32 nFlag, typenam
             }
         }
         if (!row.conv.template read<F>(rec.*Member, value)) return kFailed;
-        tell(fn, t.trace, nFlag, 0, value, textSizeOf<C, F>(row.conv));
+        tell(fn, t.trace, nFlag, line, value, textSizeOf<C, F>(row.conv));
         return kOk;
     }
     if (nFlag == kSet && row.cmd.set != 0) {
-        if (t.traceSet) tell(fn, t.trace, nFlag, 0, value);
+        if (t.traceSet) tell(fn, t.trace, nFlag, line, value);
         if (!row.conv.template write<F>(value, rec.*Member)) {
-            tell(fn, t.badValue, nFlag, 0, value);
+            tell(fn, t.badValue, nFlag, line, value);
             return kBadArgument;
         }
         if constexpr (Masked<Rec>) rec.usMask = row.mask;
@@ -128,6 +136,19 @@ struct FillInverse {
         return true;
     }
 };
+
+// A member that is another parameter under a second name: the call goes to that parameter's common
+// function unchanged.
+template <class V>
+struct SameAs {
+    using Value = V;
+    int (*param)(int, V*) noexcept;
+};
+
+template <class V>
+inline int run(const SameAs<V>& row, Caller, u32 nFlag, V* value, const u32*) noexcept {
+    return row.param(static_cast<int>(nFlag), value);
+}
 
 // ------------------------------------------------------------ values of the library
 

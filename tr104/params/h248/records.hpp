@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tr104/kinds/steps.hpp"
+
 namespace tr104 {
 
 // ------------------------------------------------------------ MGC and MG identity
@@ -162,6 +164,21 @@ static_assert(offsetof(EphNameRecord, nAddLen) == 32);
 static_assert(offsetof(EphNameRecord, ucFillFlag) == 36);
 static_assert(offsetof(EphNameRecord, aEphName) == 37);
 static_assert(offsetof(EphNameRecord, aFirstName) == 69);
+
+}  // namespace tr104
+
+namespace tr104::param {
+
+// The per-line name query carries its line in the 16-bit word at offset 2.
+template <>
+struct RecordLine<EphNameRecord> {
+    static void put(EphNameRecord& rec, std::uint32_t line) noexcept { rec.usLine = static_cast<std::uint16_t>(line); }
+    static std::uint32_t get(const EphNameRecord& rec) noexcept { return rec.usLine; }
+};
+
+}  // namespace tr104::param
+
+namespace tr104 {
 
 // The physical termination identifiers of the two lines (128 bytes); the identifier of line n
 // lies at 4 + 33 x (n - 1).

@@ -1,0 +1,308 @@
+// Termination naming: the physical and ephemeral naming rules field by field
+// and whole, the ephemeral rule by count of names, the names the voice process
+// derives from the rules, and the physical termination identifier of a line.
+#include <cstring>
+
+#include "tr104/commands/commands.hpp"
+#include "tr104/kinds/bind.hpp"
+#include "tr104/params/h248/catalogue.hpp"
+#include "tr104/params/h248/kinds.hpp"
+#include "tr104/params/h248/records.hpp"
+
+namespace tr104::h248 {
+namespace {
+
+namespace cmd = tr104::cmd;
+using tr104::EphNameRecord;
+using tr104::PhyNameRecord;
+using tr104::TermIdRecord;
+
+constexpr Commands kPhyCommands{cmd::GET_PHY_NAME, cmd::SET_PHY_NAME};
+constexpr Commands kEphCommands{cmd::GET_EPH_NAME, cmd::SET_EPH_NAME};
+constexpr Commands kEphGet{cmd::GET_EPH_NAME, 0};
+constexpr const char* kPhySendFail = "send msg SET_PHY_NAME failed\n";
+constexpr const char* kEphSendFail = "send msg SET_EPH_NAME failed\n";
+constexpr Number kStartValue{0, 65535};
+constexpr Number kAddLen{1, 5};
+
+template <class V>
+constexpr MemberTexts<V> texts(Say<V> badValue, const char* sendFail, Say<V> trace) {
+    return {badValue, sendFail, trace, false};
+}
+constexpr Say<char> kPrefixTooLong{"param error, pPrefix is too long\n"};
+constexpr Say<char> kPrefixTrace{"nFlag[%d], pPrefix[%s]\n", With::FlagValue};
+constexpr Say<u32> kStartBad{"param error, pStartValue[%d]\n", With::Value};
+constexpr Say<u32> kStartTrace{"nFlag[%d], pStartValue[%d]\n", With::FlagValue};
+constexpr Say<u32> kAddLenBad{"param error, pAddLen[%d]\n", With::Value};
+constexpr Say<u32> kAddLenTrace{"nFlag[%d], pAddLen[%d]\n", With::FlagValue};
+constexpr Say<u32> kUniformBad{"param error, pUniform[%d]\n", With::Value};
+constexpr Say<u32> kUniformTrace{"nFlag[%d], pUniform[%d]\n", With::FlagValue};
+
+// ------------------------------------------------------ identifier of a line
+
+// The identifier of line n lies in the n-th slot of the record: the line chooses the field, so this
+// member is not one fixed member of its record.
+struct LineTermId {
+    using Value = char;
+};
+
+int run(const LineTermId&, Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    if (valueMissing(fn.fn, value, "pTermId")) return kBadArgument;
+    // Only lines 1 and 2 have a slot.
+    if (lineInvalid(fn.fn, nLocate)) return kBadArgument;
+    const u32 line = nLocate[kLineIndex];
+    TermIdRecord rec = zeroed<TermIdRecord>();
+    rec.nLine = line;
+    char (&slot)[kTermIdSize] = rec.aTermId[line - 1];
+    const Say<char> trace{"nFlag[%d], pTermId[%s], nLocate[2][%d]\n", With::FlagValueLine};
+    if (nFlag == kGet) {
+        if (fetch(fn.fn, rec, cmd::GET_SINGLE_USERNAME, kGetFailed) != kOk) return kFailed;
+        Text{}.read<char[kTermIdSize]>(slot, value);
+        tell(fn, trace, nFlag, line, value, kTermIdSize);
+        return kOk;
+    }
+    if (nFlag != kSet) return badFlag(fn.fn, nFlag);
+    tell(fn, trace, nFlag, line, value);
+    if (!Text{}.write<char[kTermIdSize]>(value, slot)) {
+        say(fn, "param error, pTermId is too long\n");
+        return kBadArgument;
+    }
+    return send(fn.fn, rec, cmd::SET_SINGLE_USERNAME, "send msg SET_SINGLE_USERNAME failed\n");
+}
+
+// ---------------------------------------------------- number of ephemeral names
+
+struct EphNumber {
+    using Value = u32;
+};
+
+int run(const EphNumber&, Caller fn, u32 nFlag, u32* value, const u32*) noexcept;
+
+}  // namespace
+}  // namespace tr104::h248
+
+namespace tr104::rows {
+
+using namespace tr104::h248;
+using tr104::EphNameRecord;
+using tr104::PhyNameRecord;
+
+struct Tr104PhysicalTermIDPrefix {
+    static constexpr GatewayField<&PhyNameRecord::aPrefix, Text> h248{
+        "pPrefix", kPhyCommands, kPhyPrefixBit, 0, {}, texts(kPrefixTooLong, kPhySendFail, kPrefixTrace)};
+};
+struct Tr104PhysicalTermIDStartVlaue {
+    static constexpr GatewayField<&PhyNameRecord::nStart, Number> h248{
+        "pStartValue", kPhyCommands, kPhyStartBit, 0, kStartValue, texts(kStartBad, kPhySendFail, kStartTrace)};
+};
+struct Tr104PhysicalTermIDAddLen {
+    static constexpr GatewayField<&PhyNameRecord::nAddLen, Number> h248{
+        "pAddLen", kPhyCommands, kPhyAddLenBit, 0, kAddLen, texts(kAddLenBad, kPhySendFail, kAddLenTrace)};
+};
+struct Tr104PhysicalTermIDUniform {
+    static constexpr GatewayField<&PhyNameRecord::nFillFlag, FillInverse> h248{
+        "pUniform", kPhyCommands, kPhyFillBit, 0, {}, texts(kUniformBad, kPhySendFail, kUniformTrace)};
+};
+// The termination identifier parameter is the physical rule's prefix.
+struct Tr104TermId {
+    static constexpr SameAs<char> h248{&::Tr104PhysicalTermIDPrefix};
+};
+struct Tr104PhysicalTermId {
+    static constexpr LineTermId h248{};
+};
+
+struct Tr104EphemeralTermIDPrefix {
+    static constexpr GatewayField<&EphNameRecord::aPrefix, Text> h248{
+        "pPrefix", kEphCommands, kEphPrefixBit, 0, {}, texts(kPrefixTooLong, kEphSendFail, kPrefixTrace)};
+};
+struct Tr104EphemeralTermIDStartVlaue {
+    static constexpr GatewayField<&EphNameRecord::nStart, Number> h248{
+        "pStartValue", kEphCommands, kEphStartBit, 0, kStartValue, texts(kStartBad, kEphSendFail, kStartTrace)};
+};
+struct Tr104EphemeralTermIDAddLen {
+    static constexpr GatewayField<&EphNameRecord::nAddLen, Number> h248{
+        "pAddLen", kEphCommands, kEphAddLenBit, 0, kAddLen, texts(kAddLenBad, kEphSendFail, kAddLenTrace)};
+};
+struct Tr104EphemeralTermIDUniform {
+    static constexpr GatewayField<&EphNameRecord::ucFillFlag, FillInverse> h248{
+        "pUniform", kEphCommands, kEphFillBit, 0, {}, texts(kUniformBad, kEphSendFail, kUniformTrace)};
+};
+struct Tr104EphemeralTermIDNumber {
+    static constexpr EphNumber h248{};
+};
+// Line 0 is asked for as it is.
+struct Tr104EphemeralTermIDName {
+    static constexpr GatewayField<&EphNameRecord::aEphName, Text> h248{
+        "pEphName", kEphGet, 0, 0, {}, {{}, nullptr, {"nFlag[%d], pEphName[%s], nLocate[2][%d]\n", With::FlagValueLine}},
+        Lines{true, 0, kLineCount, true, 0}};
+};
+struct Tr104EphemeralTermIDFirstName {
+    static constexpr GatewayField<&EphNameRecord::aFirstName, Text> h248{
+        "pEphName", kEphGet, 0, 0, {}, {{}, nullptr, {"nFlag[%d], pEphName[%s]\n", With::FlagValue}}};
+};
+
+}  // namespace tr104::rows
+
+TR104_CATALOGUE_H248_NAMING(TR104_BIND)
+
+// ------------------------------------------------------------ whole rules
+
+// The whole rules and the rule by count carry several values at once; they are no parameter of one
+// value and are written here by hand, on the conversions of the single fields.
+namespace tr104::h248 {
+namespace {
+
+bool anyMissing(Caller fn, std::initializer_list<const void*> values) noexcept {
+    for (const void* v : values)
+        if (v == nullptr) {
+            say(fn, "param error, param is null\n");
+            return true;
+        }
+    return false;
+}
+
+int phyNameRule(Caller fn, int nFlag, char* pPrefix, u32* pLength, u32* pStart, u32* pFillFlag) noexcept {
+    if (anyMissing(fn, {pPrefix, pLength, pStart, pFillFlag})) return kBadArgument;
+    PhyNameRecord rec = zeroed<PhyNameRecord>();
+    const Format<int, const char*, u32, u32, u32> trace{
+        "nFlag[%d], pPrefix[%s], pLength[%d], pStart[%d], pFillFlag[%d]\n"};
+    if (nFlag == 0) {
+        if (fetch(fn.fn, rec, cmd::GET_PHY_NAME, kGetFailed) != kOk) return kFailed;
+        Text{}.read<char[kPrefixSize]>(rec.aPrefix, pPrefix);
+        *pLength = rec.nAddLen;
+        *pStart = rec.nStart;
+        FillInverse{}.read(rec.nFillFlag, pFillFlag);
+        debug(fn, trace, nFlag, static_cast<const char*>(pPrefix), *pLength, *pStart, *pFillFlag);
+        return kOk;
+    }
+    if (nFlag != 1) return badFlag(fn.fn, static_cast<u32>(nFlag));
+    if (!Text{}.write<char[kPrefixSize]>(pPrefix, rec.aPrefix)) {
+        say(fn, "param error, pPrefix is too long\n");
+        return kBadArgument;
+    }
+    if (!FillInverse{}.write(pFillFlag, rec.nFillFlag)) {
+        debug(fn, "param error, pFillFlag[%d]\n", *pFillFlag);
+        return kBadArgument;
+    }
+    debug(fn, trace, nFlag, static_cast<const char*>(rec.aPrefix), *pLength, *pStart, *pFillFlag);
+    // The number of digits and the start value go as given, without the single fields' ranges.
+    rec.nAddLen = *pLength;
+    rec.nStart = *pStart;
+    rec.usMask = kPhyPrefixBit | kPhyStartBit | kPhyAddLenBit | kPhyFillBit;
+    return send(fn.fn, rec, cmd::SET_PHY_NAME, "send msg SET_PHY_NAME failed\n");
+}
+
+int ephNameRule(Caller fn, int nFlag, char* pFirstPart, u32* pStart, u32* pEnd, u32* pStep, u32* pFillOrNot) noexcept {
+    if (anyMissing(fn, {pFirstPart, pStart, pEnd, pStep, pFillOrNot})) return kBadArgument;
+    EphNameRecord rec = zeroed<EphNameRecord>();
+    const Format<int, const char*, u32, u32, u32, u32> trace{
+        "nFlag[%d], pFirstPart[%s], pStart[%d], pEnd[%d], pStep[%d], pFillOrNot[%d]\n"};
+    if (nFlag == 0) {
+        if (fetch(fn.fn, rec, cmd::GET_EPH_NAME, kGetFailed) != kOk) return kFailed;
+        Text{}.read<char[kPrefixSize]>(rec.aPrefix, pFirstPart);
+        *pStart = rec.nStart;
+        *pEnd = rec.nEnd;
+        *pStep = rec.nStep;
+        FillInverse{}.read(rec.ucFillFlag, pFillOrNot);
+        debug(fn, trace, nFlag, static_cast<const char*>(pFirstPart), *pStart, *pEnd, *pStep, *pFillOrNot);
+        return kOk;
+    }
+    if (nFlag != 1) return badFlag(fn.fn, static_cast<u32>(nFlag));
+    if (!Text{}.write<char[kPrefixSize]>(pFirstPart, rec.aPrefix)) {
+        say(fn, "param error, pFirstPart is too long\n");
+        return kBadArgument;
+    }
+    if (!FillInverse{}.write(pFillOrNot, rec.ucFillFlag)) {
+        debug(fn, "param error, pFillOrNot[%d]\n", *pFillOrNot);
+        return kBadArgument;
+    }
+    debug(fn, trace, nFlag, static_cast<const char*>(rec.aPrefix), *pStart, *pEnd, *pStep, *pFillOrNot);
+    // Start, end and step go as given; the mask stays 0: the whole rule is meant.
+    rec.nStart = *pStart;
+    rec.nEnd = *pEnd;
+    rec.nStep = *pStep;
+    return send(fn.fn, rec, cmd::SET_EPH_NAME, "send msg SET_EPH_NAME failed\n");
+}
+
+// The ephemeral rule as prefix, number of digits, start and number of names, with step 1: the
+// rule's end is start - 1 + number.
+int ephNameRule2(Caller fn, int nFlag, char* pPrefix, u32* pLength, u32* pStart, u32* pNumber,
+                 u32* pFillFlag) noexcept {
+    if (anyMissing(fn, {pPrefix, pLength, pStart, pNumber, pFillFlag})) return kBadArgument;
+    if (nFlag == 0) {
+        // Read into this call's own values, so that a failed second read leaves the caller's as they were.
+        char prefix[kPrefixSize];
+        u32 start = 0, end = 0, step = 0, fill = 0, length = 0;
+        int rc = Tr104EphNameRule(0, prefix, &start, &end, &step, &fill);
+        if (rc != kOk) return rc;
+        rc = Tr104EphemeralTermIDAddLen(0, &length);
+        if (rc != kOk) return rc;
+        std::memcpy(pPrefix, prefix, std::strlen(prefix) + 1);
+        *pLength = length;
+        *pStart = start;
+        *pNumber = end + 1 - start;
+        *pFillFlag = fill;
+        debug(fn, "nFlag[%d], pPrefix[%s], pLength[%d], pStart[%d], pNumber[%d], pFillFlag[%d]\n", nFlag,
+              static_cast<const char*>(pPrefix), *pLength, *pStart, *pNumber, *pFillFlag);
+        return kOk;
+    }
+    if (nFlag != 1) return badFlag(fn.fn, static_cast<u32>(nFlag));
+    // A rule of no names would end below its start; a number of digits the second message would
+    // refuse is refused before the first goes out, so that a refused set changes nothing.
+    if (*pNumber == 0) {
+        debug(fn, "param error, pNumber[%d]\n", *pNumber);
+        return kBadArgument;
+    }
+    if (*pLength < 1 || *pLength > 5) {
+        debug(fn, "param error, pAddLen[%d]\n", *pLength);
+        return kBadArgument;
+    }
+    u32 end = *pStart - 1 + *pNumber;
+    u32 step = 1;
+    const int rc = Tr104EphNameRule(1, pPrefix, pStart, &end, &step, pFillFlag);
+    if (rc != kOk) return rc;
+    return Tr104EphemeralTermIDAddLen(1, pLength);
+}
+
+int run(const EphNumber&, Caller fn, u32 nFlag, u32* value, const u32*) noexcept {
+    if (valueMissing(fn.fn, value, "pNumber")) return kBadArgument;
+    if (nFlag != kGet) return badFlag(fn.fn, nFlag);
+    char prefix[kPrefixSize];
+    u32 length = 0, start = 0, number = 0, fill = 0;
+    const int rc = ephNameRule2(fn, 0, prefix, &length, &start, &number, &fill);
+    if (rc == kOk) *value = number;
+    return rc;
+}
+
+}  // namespace
+}  // namespace tr104::h248
+
+using tr104::Caller;
+
+TR104_EXPORT int Tr104PhyNameRuleH248(int nFlag, char* pPrefix, unsigned int* pLength, unsigned int* pStart,
+                                      unsigned int* pFillFlag) noexcept {
+    return tr104::h248::phyNameRule(Caller("Tr104PhyNameRuleH248"), nFlag, pPrefix, pLength, pStart, pFillFlag);
+}
+TR104_EXPORT int Tr104PhyNameRule(int nFlag, char* pPrefix, unsigned int* pLength, unsigned int* pStart,
+                                  unsigned int* pFillFlag) noexcept {
+    return tr104::param::dispatchH248Only<Tr104PhyNameRuleH248>(nFlag, pPrefix, pLength, pStart, pFillFlag);
+}
+TR104_EXPORT int Tr104EphNameRuleH248(int nFlag, char* pFirstPart, unsigned int* pStart, unsigned int* pEnd,
+                                      unsigned int* pStep, unsigned int* pFillOrNot) noexcept {
+    return tr104::h248::ephNameRule(Caller("Tr104EphNameRuleH248"), nFlag, pFirstPart, pStart, pEnd, pStep,
+                                    pFillOrNot);
+}
+TR104_EXPORT int Tr104EphNameRule(int nFlag, char* pFirstPart, unsigned int* pStart, unsigned int* pEnd,
+                                  unsigned int* pStep, unsigned int* pFillOrNot) noexcept {
+    return tr104::param::dispatchH248Only<Tr104EphNameRuleH248>(nFlag, pFirstPart, pStart, pEnd, pStep, pFillOrNot);
+}
+TR104_EXPORT int Tr104EphNameRule2H248(int nFlag, char* pPrefix, unsigned int* pLength, unsigned int* pStart,
+                                       unsigned int* pNumber, unsigned int* pFillFlag, int*) noexcept {
+    return tr104::h248::ephNameRule2(Caller("Tr104EphNameRule2H248"), nFlag, pPrefix, pLength, pStart, pNumber,
+                                     pFillFlag);
+}
+TR104_EXPORT int Tr104EphNameRule2(int nFlag, char* pPrefix, unsigned int* pLength, unsigned int* pStart,
+                                   unsigned int* pNumber, unsigned int* pFillFlag, int* nLocate) noexcept {
+    return tr104::param::dispatchH248Only<Tr104EphNameRule2H248>(nFlag, pPrefix, pLength, pStart, pNumber, pFillFlag,
+                                                                 nLocate);
+}
