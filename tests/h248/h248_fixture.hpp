@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -27,6 +28,17 @@ template <TextFn F>
 int text(int nFlag, void* value) {
     return F(nFlag, static_cast<char*>(value));
 }
+
+// While it lives, every request of its command is refused as the kernel refuses a message (see
+// support/send_failure.hpp, which send_failure.cpp of this program includes).
+class RefusedSend {
+public:
+    explicit RefusedSend(std::uint32_t cmd);
+    ~RefusedSend();
+    RefusedSend(const RefusedSend&) = delete;
+    RefusedSend& operator=(const RefusedSend&) = delete;
+    int refused() const;
+};
 
 class H248Fixture : public ServiceFixture {
 protected:

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "h248/h248_fixture.hpp"
-#include "support/send_failure.hpp"
 #include "tr104/params/h248/records.hpp"
 #include "tr104/params/line_sip/server_records.hpp"
 
@@ -30,7 +29,7 @@ using tr104test::kH248;
 using tr104test::kSip;
 using tr104test::put;
 using tr104test::sameRecord;
-using tr104test::SendFailure;
+using tr104test::RefusedSend;
 using tr104test::text;
 using tr104test::word;
 using tr104test::zero;
@@ -638,7 +637,7 @@ TEST_F(Mgc, FailedSetsNameTheirCommand) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.line);
         setProtocol(r.protocol);
-        SendFailure failing(r.cmd);
+        RefusedSend failing(r.cmd);
         const auto p = printed(r.set);
         EXPECT_EQ(p.rc, -1);
         EXPECT_TRUE(said(p.out, r.line)) << p.out;
