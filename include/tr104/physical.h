@@ -196,6 +196,130 @@ TR104_API int getSmultCalledStatus(unsigned int code, char *dst) TR104_NOEXCEPT;
 TR104_API const char *getSmultCallerFailReason(unsigned int code) TR104_NOEXCEPT;
 TR104_API const char *getSmultCalledFailReason(unsigned int code) TR104_NOEXCEPT;
 
+/* ------------------------------------------------------- line test results */
+
+/* Results of the last outer line test ("out") and inner line test ("in") of
+ * the port, fetched afresh from the voice process by every call; get only.
+ * Numbers are the voice process's decimal texts read as the gateway's atoi
+ * reads them (saturated to the int range, 0 for a text without a number);
+ * texts with a fraction are read in the C locale whatever the caller's. The
+ * text variants (...2) copy the text, at most 15 characters and the
+ * terminator, into a buffer of at least 16 bytes. */
+TR104_API int Tr104PhysicalInterfaceTestAGDCVoltage(int nFlag, int *pAGDCVoltage, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestAGDCVoltage2(int nFlag, char *pAGDCVoltage, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestBGDCVoltage(int nFlag, int *pBGDCVoltage, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestBGDCVoltage2(int nFlag, char *pBGDCVoltage, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestABDCVoltage(int nFlag, int *pABDCVoltage, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestABDCVoltage2(int nFlag, char *pABDCVoltage, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestAGInsulationResistance(int nFlag, int *pAGInsulationResistance, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestBGInsulationResistance(int nFlag, int *pBGInsulationResistance, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestABInsulationResistance(int nFlag, int *pABInsulationResistance, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestABPolarityReversalResistance(int nFlag, int *pABPolarityReversalResistance,
+                                                                     int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestAGCapacitance(int nFlag, int *pAGCapacitance, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestBGCapacitance(int nFlag, int *pBGCapacitance, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestABCapacitance(int nFlag, int *pABCapacitance, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestAGACVoltage(int nFlag, int *pAGACVoltage, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestAGACVoltage2(int nFlag, char *pAGACVoltage, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestBGACVoltage(int nFlag, int *pBGACVoltage, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestBGACVoltage2(int nFlag, char *pBGACVoltage, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestABACVoltage(int nFlag, int *pABACVoltage, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestABACVoltage2(int nFlag, char *pABACVoltage, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestABLoopResistance(int nFlag, int *pABLoopResistance, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestRingerEquivalence(int nFlag, int *pRingerEquivalence, int *nLocate) TR104_NOEXCEPT;
+/* 0 when the outer test's conclusion is "PhoneDisconnect", else 1. */
+TR104_API int Tr104PhysicalInterfaceTestPhoneConnectivity(int nFlag, unsigned int *pPhoneConnectivity, int *nLocate) TR104_NOEXCEPT;
+/* "Normal", "ABLinePoorInsulation", "PhoneDisconnect", "BothLoopLineMixOther",
+ * "BothLineGrouding", "PowerLineContacted", "BothLineLeakageToGround",
+ * "PhoneOffhook", "ShortCircuit" or "Abnormal"; the buffer holds 32 bytes. */
+TR104_API int Tr104PhysicalInterfaceTestConclusion(int nFlag, char *pTestConclusion, int *nLocate) TR104_NOEXCEPT;
+/* 1 when the inner test found the state normal, else 0. */
+TR104_API int Tr104PhysicalInterfaceTestSignalToneState(int nFlag, unsigned int *pSignalToneState, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestFeederVoltageState(int nFlag, unsigned int *pFeederVoltageState, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestLoopCurrentState(int nFlag, unsigned int *pLoopCurrentState, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestLoopCurrent(int nFlag, int *pLoopCurrent, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestFeederVoltage(int nFlag, int *pFeederVoltage, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestSignalToneVolume(int nFlag, float *pSignalToneVolume, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestSignalToneFrequency(int nFlag, int *pSignalToneFrequency, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestRingingCurrentVoltage(int nFlag, int *pRingingCurrentVoltage, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestQuietChannelPowerValue(int nFlag, float *pQuietChannelPowerValue, int *nLocate) TR104_NOEXCEPT;
+
+/* Thresholds of the verdicts, per port (indexed by port - 1) and per calling
+ * process, 0 at start; any value is taken and nothing is sent. A float
+ * threshold keeps the caller's 32 bits as they are. */
+TR104_API extern int gVDCHazardousThreshold[2];
+TR104_API extern int gVACHazardousThreshold[2];
+TR104_API extern int gVDCForeignThreshold[2];
+TR104_API extern int gVACForeignThreshold[2];
+TR104_API extern unsigned int gABGResistanceThreshold[2];
+TR104_API extern unsigned int gABResistanceThreshold[2];
+TR104_API extern unsigned int gRingerEquivalenceMin[2];
+TR104_API extern unsigned int gRingerEquivalenceMax[2];
+TR104_API extern float gDBDT1[2];
+TR104_API extern float gDBDT2[2];
+TR104_API extern float gDBDT3[2];
+TR104_API extern float gDBDT4[2];
+TR104_API extern unsigned int gDialToneFrequency1[2];
+TR104_API extern unsigned int gDialToneFrequency2[2];
+TR104_API extern unsigned int gDialToneFrequency3[2];
+TR104_API extern float gDialTonePowerThreshold[2];
+TR104_API extern float gQuietChannelPowerThreshold[2];
+
+TR104_API int Tr104PhysicalInterfaceTestVDCHazardousThreshold(int nFlag, int *pVDCHazardousThreshold, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestVACHazardousThreshold(int nFlag, int *pVACHazardousThreshold, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestVDCForeignThreshold(int nFlag, int *pVDCForeignThreshold, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestVACForeignThreshold(int nFlag, int *pVACForeignThreshold, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestABGResistanceThreshold(int nFlag, unsigned int *pABGResistanceThreshold,
+                                                               int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestABResistanceThreshold(int nFlag, unsigned int *pABResistanceThreshold,
+                                                              int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestRingerEquivalenceMin(int nFlag, unsigned int *pRingerEquivalenceMin,
+                                                             int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestRingerEquivalenceMax(int nFlag, unsigned int *pRingerEquivalenceMax,
+                                                             int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestDBDT1(int nFlag, float *pDBDT1, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestDBDT2(int nFlag, float *pDBDT2, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestDBDT3(int nFlag, float *pDBDT3, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestDBDT4(int nFlag, float *pDBDT4, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceDialToneFrequency1(int nFlag, unsigned int *pDialToneFrequency1, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceDialToneFrequency2(int nFlag, unsigned int *pDialToneFrequency2, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceDialToneFrequency3(int nFlag, unsigned int *pDialToneFrequency3, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestDialTonePowerThreshold(int nFlag, float *pDialTonePowerThreshold,
+                                                               int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestQuietChannelPowerThreshold(int nFlag, float *pQuietChannelPowerThreshold,
+                                                                   int *nLocate) TR104_NOEXCEPT;
+
+/* Flags, get only: all bits set (63, 56 or 7) when every quantity is within
+ * its threshold; a bit is cleared for each one beyond it (see the values in
+ * the documentation). -1 when a result cannot be read. */
+TR104_API int Tr104PhysicalInterfaceTestVACFlags(int nFlag, unsigned int *pVACFlags, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestVDCFlags(int nFlag, unsigned int *pVDCFlags, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestABGResistanceFlags(int nFlag, unsigned int *pABGResistanceFlags, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestABResistanceFlags(int nFlag, unsigned int *pABResistanceFlags, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestRingerLoadFlags(int nFlag, unsigned int *pRingerLoadFlags, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestDialTonePowerFlags(int nFlag, unsigned int *pDialTonePowerFlags, int *nLocate) TR104_NOEXCEPT;
+
+/* Verdicts: a get gives 1 (pass) or 0; a set (nFlag 1) starts the test that
+ * produces them (the outer line test, or the inner one for the receiver and
+ * the dial tone). The dial tone reads 31 while the line's call state is
+ * "Dialing", else 63. When a result cannot be read the first three write 0
+ * and return -1, the last two write nothing. */
+TR104_API int Tr104PhysicalInterfaceTestHazardousPotential(int nFlag, unsigned int *pHazardousPotential, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestResistiveFaults(int nFlag, unsigned int *pResistiveFaults, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestRinger(int nFlag, unsigned int *pRinger, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestReceiverOffhook(int nFlag, unsigned int *pReceiverOffhook, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestDialTone(int nFlag, unsigned int *pDialToneMakeBreak, int *nLocate) TR104_NOEXCEPT;
+
+/* Fixed answers: 1, a set accepted without effect; the break time reads 0. */
+TR104_API int Tr104PhysicalInterfaceTestForeignEMF(int nFlag, unsigned int *pForeignEMF, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestDcSignature(int nFlag, unsigned int *pDcSignature, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestDialToneBreakTime(int nFlag, float *pDialToneBreakTime, int *nLocate) TR104_NOEXCEPT;
+
+/* The time the port took to draw dial tone, in whole seconds, get only. */
+TR104_API int Tr104PhysicalInterfaceTestDialToneDrawTime(int nFlag, float *pDialToneDrawTime, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestDialToneDrawTimeSip(int nFlag, float *pDialToneDrawTime, int *nLocate) TR104_NOEXCEPT;
+TR104_API int Tr104PhysicalInterfaceTestDialToneDrawTimeH248(int nFlag, float *pDialToneDrawTime, int *nLocate) TR104_NOEXCEPT;
+
 TR104_END_DECLS
 
 #endif

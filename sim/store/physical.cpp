@@ -6,6 +6,7 @@
 //
 // The dial mode and the polarity live in the shared line records (SIP) and
 // port records (H.248), so every command that reads them agrees.
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -38,8 +39,11 @@ void putText(char (&field)[N], const char* text) {
     std::strncpy(field, text, N - 1);
 }
 
-// How many progress requests a test answers with "testing" before it finishes.
+// A line test answers this many progress requests with "testing", and finishes once they are
+// answered or once it has run for kLineTestTime (a client that does not poll, such as tr104ctl run
+// once per request, finds the results there then).
 constexpr int kLineTestPolls = 2;
+constexpr auto kLineTestTime = std::chrono::seconds(2);
 
 struct LineTest {
     std::uint8_t type = 0;       // the test running or last run; 0 none
@@ -47,6 +51,17 @@ struct LineTest {
     std::uint8_t result = 0;     // of the finished test
     bool outerDone = false;      // results of an outer line test are there
     bool innerDone = false;      // results of an inner line test are there
+    std::chrono::steady_clock::time_point started{};
+
+    bool finished() const {
+        return type != 0 && (pollsLeft == 0 || std::chrono::steady_clock::now() - started >= kLineTestTime);
+    }
+    // Records the results of a test seen finished.
+    void settle() {
+        if (!finished()) return;
+        pollsLeft = 0;
+        if (result == 0) (type == tr104::kOuterLineTest ? outerDone : innerDone) = true;
+    }
 };
 
 // The simulated call test of a port: the status codes it goes through, one per progress request.
@@ -231,6 +246,7 @@ void installLineTests(Store& store, const std::shared_ptr<Ports>& s) {
         const bool busy = offHook(store, port) && r.ucState != tr104::kTestOnBusy;
         t.result = !known ? 1 : busy ? 2 : 0;
         t.pollsLeft = t.result == 0 ? kLineTestPolls : 0;
+        t.started = std::chrono::steady_clock::now();
         return true;
     });
     store.on(cmd::GET_PORT_TEST_STATE_ID, [s](const Request& req, Reply& reply) {
@@ -240,13 +256,13 @@ void installLineTests(Store& store, const std::shared_ptr<Ports>& s) {
         LineTest& t = s->lineTest[port];
         if (t.type == 0) {
             r.ucState = 0;  // nothing was started
-        } else if (t.pollsLeft > 0) {
+        } else if (!t.finished()) {
             --t.pollsLeft;
             r.ucState = tr104::kTestRunning;
         } else {
+            t.settle();
             r.ucState = tr104::kTestFinished;
             r.ucResult = t.result;
-            if (t.result == 0) (t.type == tr104::kOuterLineTest ? t.outerDone : t.innerDone) = true;
         }
         reply.set(r);
         return true;
@@ -257,6 +273,7 @@ void installLineTests(Store& store, const std::shared_ptr<Ports>& s) {
         OutLineTestInfo r = req.record<OutLineTestInfo>();
         const std::uint32_t port = portOf(r.ucPort);
         if (port == 0) return false;
+        s->lineTest[port].settle();
         if (s->lineTest[port].outerDone) fillOuterResults(r, port);
         reply.set(r);
         return true;
@@ -265,6 +282,7 @@ void installLineTests(Store& store, const std::shared_ptr<Ports>& s) {
         InLineTestInfo r = req.record<InLineTestInfo>();
         const std::uint32_t port = portOf(r.ucPort);
         if (port == 0) return false;
+        s->lineTest[port].settle();
         if (s->lineTest[port].innerDone) fillInnerResults(r);
         reply.set(r);
         return true;

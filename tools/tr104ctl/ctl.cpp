@@ -84,6 +84,7 @@ void putText(std::FILE* out, const char* text, std::size_t size) {
 struct Value {
     unsigned int word = 0;
     unsigned char byte = 0;
+    float real = 0;
     unsigned int words[kMaxWords] = {};
     char text[kMaxTextSize] = {};
 
@@ -93,6 +94,7 @@ struct Value {
             case Kind::Signed: return &word;
             case Kind::Byte: return &byte;
             case Kind::WordList: return words;
+            case Kind::Float: return &real;
             case Kind::Text: break;
         }
         return text;
@@ -106,6 +108,7 @@ struct Value {
             case Kind::Word: std::fprintf(out, "%u", word); break;
             case Kind::Signed: std::fprintf(out, "%d", static_cast<int>(word)); break;
             case Kind::Byte: std::fprintf(out, "%u", byte); break;
+            case Kind::Float: std::fprintf(out, "%g", static_cast<double>(real)); break;
             case Kind::Text: putText(out, text, sizeof text); break;
             case Kind::WordList:
                 for (unsigned i = 0; i < row.size; ++i) std::fprintf(out, i == 0 ? "%u" : ",%u", words[i]);
@@ -269,6 +272,10 @@ private:
                 value.byte = static_cast<unsigned char>(n);
                 return true;
             }
+            case Kind::Float: {
+                const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value.real);
+                return !text.empty() && ec == std::errc{} && end == text.data() + text.size();
+            }
             case Kind::Text: break;
         }
         if (row.secret() && text == "-") return readSecret(value.text, sizeof value.text) && std::strlen(value.text) < row.size;
@@ -286,6 +293,7 @@ private:
             case Kind::Word: std::fprintf(err_, "tr104ctl: %.*s: bad value '%.*s': expected an unsigned number\n", p, path.data(), s, shown.data()); break;
             case Kind::Byte: std::fprintf(err_, "tr104ctl: %.*s: bad value '%.*s': expected a number from 0 to 255\n", p, path.data(), s, shown.data()); break;
             case Kind::Signed: std::fprintf(err_, "tr104ctl: %.*s: bad value '%.*s': expected a number\n", p, path.data(), s, shown.data()); break;
+            case Kind::Float: std::fprintf(err_, "tr104ctl: %.*s: bad value '%.*s': expected a decimal number\n", p, path.data(), s, shown.data()); break;
             case Kind::Text: std::fprintf(err_, "tr104ctl: %.*s: bad value: at most %u characters\n", p, path.data(), row.size - 1u); break;
             case Kind::WordList: std::fprintf(err_, "tr104ctl: %.*s: bad value '%.*s': expected 1 to %u unsigned numbers separated by commas\n", p, path.data(), s, shown.data(), static_cast<unsigned>(row.size)); break;
         }

@@ -35,6 +35,7 @@ inline constexpr Row kCallTest[] = {TR104_CATALOGUE_CALL_TEST(TR104CTL_ROW)};
 inline constexpr Row kStats[] = {TR104_CATALOGUE_STATS(TR104CTL_ROW)};
 inline constexpr Row kH248[] = {TR104_CATALOGUE_H248(TR104CTL_ROW)};
 inline constexpr Row kNetwork[] = {TR104_CATALOGUE_NETWORK(TR104CTL_ROW)};
+inline constexpr Row kTestResults[] = {TR104_CATALOGUE_TEST_RESULTS(TR104CTL_ROW)};
 }  // namespace rows
 
 namespace {
@@ -57,6 +58,7 @@ constexpr std::span<const Row> kFamilies[] = {
     rows::kStats,
     rows::kH248,
     rows::kNetwork,
+    rows::kTestResults,
 };
 
 // No two rows may answer to the same path.
@@ -169,8 +171,11 @@ int call(const Row& row, unsigned int nFlag, void* value, const Locate& locate) 
         case 6: return std::get<6>(row.fn)(static_cast<int>(nFlag), word);
         case 7: return std::get<7>(row.fn)(static_cast<int>(nFlag), text);
         case 8: return std::get<8>(row.fn)(static_cast<int>(nFlag), word, reinterpret_cast<int*>(loc));
+        case 9: return std::get<9>(row.fn)(static_cast<int>(nFlag), text, reinterpret_cast<int*>(loc));
         case 10: return std::get<10>(row.fn)(nFlag, reinterpret_cast<int*>(word), loc);
-        default: return std::get<9>(row.fn)(static_cast<int>(nFlag), text, reinterpret_cast<int*>(loc));
+        case 11: return std::get<11>(row.fn)(static_cast<int>(nFlag), reinterpret_cast<int*>(word), reinterpret_cast<int*>(loc));
+        default:
+            return std::get<12>(row.fn)(static_cast<int>(nFlag), static_cast<float*>(value), reinterpret_cast<int*>(loc));
     }
 }
 

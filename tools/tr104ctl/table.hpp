@@ -41,12 +41,16 @@ using LocatedIntWordFn = int (*)(int, unsigned int*, int*) noexcept;
 using LocatedIntTextFn = int (*)(int, char*, int*) noexcept;
 // A line parameter whose value is a signed word.
 using LocatedSignedFn = int (*)(unsigned int, int*, unsigned int*) noexcept;
+// Signed and floating-point values with int nFlag and nLocate (the line test results and thresholds).
+using LocatedIntSignedFn = int (*)(int, int*, int*) noexcept;
+using LocatedIntFloatFn = int (*)(int, float*, int*) noexcept;
 using ParamFn = std::variant<DeviceWordFn, DeviceTextFn, DeviceByteFn, LocatedWordFn, LocatedTextFn, LocatedByteFn,
-                             DeviceIntWordFn, DeviceIntTextFn, LocatedIntWordFn, LocatedIntTextFn, LocatedSignedFn>;
+                             DeviceIntWordFn, DeviceIntTextFn, LocatedIntWordFn, LocatedIntTextFn, LocatedSignedFn,
+                             LocatedIntSignedFn, LocatedIntFloatFn>;
 
 // Word, Text and Byte follow from the function's signature; WordList is a word function that takes
 // an array of words (a row made with Words{n}).
-enum class Kind : std::uint8_t { Word, Text, Byte, WordList, Signed };
+enum class Kind : std::uint8_t { Word, Text, Byte, WordList, Signed, Float };
 
 // The number of words of a WordList row.
 struct Words {
@@ -99,6 +103,7 @@ inline constexpr bool kListWORDS = true;
 inline constexpr bool kListBYTE = false;
 inline constexpr bool kListTEXT = false;
 inline constexpr bool kListINT = false;
+inline constexpr bool kListFLOAT = false;
 
 // Largest text buffer a row may ask for, and the text the tool prints for a secret.
 inline constexpr std::size_t kMaxTextSize = 2048;
@@ -163,7 +168,9 @@ struct Row {
             case 9: return Kind::Text;
             case 2:
             case 5: return Kind::Byte;
-            case 10: return Kind::Signed;
+            case 10:
+            case 11: return Kind::Signed;
+            case 12: return Kind::Float;
             default: return Kind::Word;
         }
     }

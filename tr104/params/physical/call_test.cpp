@@ -19,7 +19,7 @@ TR104_API extern const Tr104SmultReason aCallerFailReason[5] = {"OffhookRelease"
 TR104_API extern const Tr104SmultReason aCalledFailReason[3] = {"NoIncomingCall", "OffhookRelease", "NoAnswer"};
 }
 
-namespace tr104::param::physical {
+namespace tr104::param::physical::call {
 namespace {
 
 using tr104::DialConfirmRecord;
@@ -227,7 +227,7 @@ int run(const Conclusion&, Caller at, u32 nFlag, char* value, const u32* nLocate
 struct FailReason {
     std::uint32_t SmultRecord::*code;
     const char* (*text)(unsigned int) noexcept;
-    const char* trace;
+    tr104::Format<u32, const char*> trace;
 };
 
 int run(const FailReason& row, Caller at, u32 nFlag, char* value, const u32* nLocate) noexcept {
@@ -240,7 +240,7 @@ int run(const FailReason& row, Caller at, u32 nFlag, char* value, const u32* nLo
     const char* text = row.text(rec.*row.code);
     if (text == nullptr) return kOk;  // a code without a text leaves the buffer as it was
     std::strncpy(value, text, TR104_SMULT_REASON_SIZE);
-    if (tr104::debugOn()) Tr104DebugPrint(fn, __LINE__, row.trace, port, text);
+    tr104::debug(Caller(fn), row.trace, port, text);
     return kOk;
 }
 
@@ -323,10 +323,11 @@ int run(const DialConfirmResult&, Caller at, u32 nFlag, char* value, const u32* 
     return kOk;
 }
 
-}  // namespace tr104::param::physical
+}  // namespace tr104::param::physical::call
 
 using namespace tr104::param;
 using namespace tr104::param::physical;
+using namespace tr104::param::physical::call;
 
 // ---------------------------------------------------------- internal operations
 
@@ -387,7 +388,7 @@ TR104_EXPORT const char* getSmultCalledFailReason(unsigned int code) noexcept {
 
 namespace tr104::rows {
 
-namespace ph = tr104::param::physical;
+namespace ph = tr104::param::physical::call;
 
 struct Tr104SmultTestType {
     static constexpr ph::TestType common{};
@@ -426,9 +427,5 @@ struct Tr104SmultDialConfirmResult {
 };
 
 }  // namespace tr104::rows
-
-namespace tr104::param {
-using physical::run;
-}  // namespace tr104::param
 
 TR104_CATALOGUE_CALL_TEST(TR104_BIND)

@@ -46,3 +46,72 @@
     P(Tr104SmultDialConfirmNum,    LINE_INT, TEXT, 2,  RW, ANY, NONE, "PhyInterface.{k}.Tests.X_Gateway.SimulateTest.DialConfirmNumber", kEntries(2)) \
     P(Tr104SmultDialConfirmResult, LINE_INT, TEXT, 8,  R,  ANY, NONE, "PhyInterface.{k}.Tests.X_Gateway.SimulateTest.DialConfirmResult", kEntries(2))
 // clang-format on
+
+// clang-format off
+// The line test results, thresholds, flags and verdicts of a port.
+#define TR104_CATALOGUE_TEST_RESULTS(P) \
+    P(Tr104PhysicalInterfaceTestAGDCVoltage,                  LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.AGDCVoltage", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestAGDCVoltage2,                 LINE_INT, TEXT,  16, R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.AGDCVoltageText", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestBGDCVoltage,                  LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.BGDCVoltage", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestBGDCVoltage2,                 LINE_INT, TEXT,  16, R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.BGDCVoltageText", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestABDCVoltage,                  LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.ABDCVoltage", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestABDCVoltage2,                 LINE_INT, TEXT,  16, R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.ABDCVoltageText", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestAGInsulationResistance,       LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.AGInsulationResistance", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestBGInsulationResistance,       LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.BGInsulationResistance", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestABInsulationResistance,       LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.ABInsulationResistance", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestABPolarityReversalResistance, LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.ABPolarityReversalResistance", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestAGCapacitance,                LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.AGCapacitance", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestBGCapacitance,                LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.BGCapacitance", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestABCapacitance,                LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.ABCapacitance", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestAGACVoltage,                  LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.AGACVoltage", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestAGACVoltage2,                 LINE_INT, TEXT,  16, R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.AGACVoltageText", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestBGACVoltage,                  LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.BGACVoltage", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestBGACVoltage2,                 LINE_INT, TEXT,  16, R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.BGACVoltageText", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestABACVoltage,                  LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.ABACVoltage", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestABACVoltage2,                 LINE_INT, TEXT,  16, R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.ABACVoltageText", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestABLoopResistance,             LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.ABLoopResistance", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestRingerEquivalence,            LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.RingerEquivalence", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestPhoneConnectivity,            LINE_INT, WORD,  0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.PhoneConnectivity", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestConclusion,                   LINE_INT, TEXT,  32, R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.Conclusion", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestSignalToneState,              LINE_INT, WORD,  0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.SignalToneState", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestFeederVoltageState,           LINE_INT, WORD,  0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.FeederVoltageState", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestLoopCurrentState,             LINE_INT, WORD,  0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.LoopCurrentState", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestLoopCurrent,                  LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.LoopCurrent", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestFeederVoltage,                LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.FeederVoltage", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestSignalToneVolume,             LINE_INT, FLOAT, 0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.SignalToneVolume", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestSignalToneFrequency,          LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.SignalToneFrequency", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestRingingCurrentVoltage,        LINE_INT, INT,   0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.RingingCurrentVoltage", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestQuietChannelPowerValue,       LINE_INT, FLOAT, 0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.QuietChannelPowerValue", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestVDCHazardousThreshold,        LINE_INT, INT,   0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.VDCHazardousThreshold", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceTestVACHazardousThreshold,        LINE_INT, INT,   0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.VACHazardousThreshold", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceTestVDCForeignThreshold,          LINE_INT, INT,   0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.VDCForeignThreshold", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceTestVACForeignThreshold,          LINE_INT, INT,   0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.VACForeignThreshold", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceTestABGResistanceThreshold,       LINE_INT, WORD,  0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.ABGResistanceThreshold", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceTestABResistanceThreshold,        LINE_INT, WORD,  0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.ABResistanceThreshold", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceTestRingerEquivalenceMin,         LINE_INT, WORD,  0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.RingerEquivalenceMin", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceTestRingerEquivalenceMax,         LINE_INT, WORD,  0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.RingerEquivalenceMax", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceTestDBDT1,                        LINE_INT, FLOAT, 0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.DBDT1", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceTestDBDT2,                        LINE_INT, FLOAT, 0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.DBDT2", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceTestDBDT3,                        LINE_INT, FLOAT, 0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.DBDT3", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceTestDBDT4,                        LINE_INT, FLOAT, 0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.DBDT4", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceDialToneFrequency1,               LINE_INT, WORD,  0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.DialToneFrequency1", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceDialToneFrequency2,               LINE_INT, WORD,  0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.DialToneFrequency2", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceDialToneFrequency3,               LINE_INT, WORD,  0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.DialToneFrequency3", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceTestDialTonePowerThreshold,       LINE_INT, FLOAT, 0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.DialTonePowerThreshold", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceTestQuietChannelPowerThreshold,   LINE_INT, FLOAT, 0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.QuietChannelPowerThreshold", kEntries(2) | kLocal) \
+    P(Tr104PhysicalInterfaceTestVACFlags,                     LINE_INT, WORD,  0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.VACFlags", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestVDCFlags,                     LINE_INT, WORD,  0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.VDCFlags", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestABGResistanceFlags,           LINE_INT, WORD,  0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.ABGResistanceFlags", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestABResistanceFlags,            LINE_INT, WORD,  0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.ABResistanceFlags", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestRingerLoadFlags,              LINE_INT, WORD,  0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.RingerLoadFlags", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestDialTonePowerFlags,           LINE_INT, WORD,  0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.DialTonePowerFlags", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestHazardousPotential,           LINE_INT, WORD,  0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.HazardousPotential", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestResistiveFaults,              LINE_INT, WORD,  0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.ResistiveFaults", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestRinger,                       LINE_INT, WORD,  0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.Ringer", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestReceiverOffhook,              LINE_INT, WORD,  0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.ReceiverOffhook", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestDialTone,                     LINE_INT, WORD,  0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.DialTone", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestForeignEMF,                   LINE_INT, WORD,  0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.ForeignEMF", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestDcSignature,                  LINE_INT, WORD,  0,  RW, ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.DcSignature", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestDialToneBreakTime,            LINE_INT, FLOAT, 0,  R,  ANY,  NONE,     "PhyInterface.{k}.Tests.X_Gateway.DialToneBreakTime", kEntries(2)) \
+    P(Tr104PhysicalInterfaceTestDialToneDrawTime,             LINE_INT, FLOAT, 0,  R,  BOTH, SIP_H248, "PhyInterface.{k}.Tests.X_Gateway.DialToneDrawTime", kEntries(2))
+// clang-format on

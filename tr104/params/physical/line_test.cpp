@@ -27,14 +27,19 @@ TR104_API unsigned int gTestRegServer = 1;
 
 namespace tr104::param::physical {
 
-using tr104::IadTestRecord;
-using tr104::PortTestStateRecord;
-namespace cmd = tr104::cmd;
-
 std::mutex& testTextLock() noexcept {
     static std::mutex lock;
     return lock;
 }
+
+}  // namespace tr104::param::physical
+
+namespace tr104::param::physical::line {
+
+using tr104::IadTestRecord;
+using tr104::PortTestStateRecord;
+namespace cmd = tr104::cmd;
+
 
 // ------------------------------------------------------------------ selector
 
@@ -341,15 +346,11 @@ int run(const IadResult& row, Caller at, u32 nFlag, u32* value, const u32*) noex
     return kOk;
 }
 
-}  // namespace tr104::param::physical
-
-namespace tr104::param {
-using physical::run;
-}  // namespace tr104::param
+}  // namespace tr104::param::physical::line
 
 namespace tr104::rows {
 
-namespace ph = tr104::param::physical;
+namespace ph = tr104::param::physical::line;
 
 struct Tr104PhysicalInterfaceTestSelector {
     static constexpr ph::TestSelector common{};

@@ -17,7 +17,7 @@ TR104_API extern const Tr104PhysicalInterfaceName gPhysicalInterface[2] = {"PORT
 TR104_API extern const unsigned int gPhyInterfaceID[2] = {1, 2};
 }
 
-namespace tr104::param::physical {
+namespace tr104::param::physical::port {
 
 using tr104::FlashTimeRecord;
 using tr104::H248PortStatusRecord;
@@ -337,15 +337,11 @@ int run(const FlashTime& row, Caller fn, u32 nFlag, u32* value, const u32* nLoca
     return runFlashTime(row, fn.fn, nFlag, value, nLocate);
 }
 
-}  // namespace tr104::param::physical
-
-namespace tr104::param {
-using physical::run;
-}  // namespace tr104::param
+}  // namespace tr104::param::physical::port
 
 namespace tr104::rows {
 
-namespace ph = tr104::param::physical;
+namespace ph = tr104::param::physical::port;
 
 // The common dial mode uses the port dial mode commands under every protocol; the two protocol
 // entry points work on the protocols' own records and are not called by it.
