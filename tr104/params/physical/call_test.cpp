@@ -390,21 +390,11 @@ namespace tr104::rows {
 
 namespace ph = tr104::param::physical::call;
 
-struct Tr104SmultTestType {
-    static constexpr ph::TestType common{};
-};
-struct Tr104SmultCalledNum {
-    static constexpr ph::CalledNum common{};
-};
-struct Tr104SmultTimeout {
-    static constexpr ph::Timeout common{};
-};
-struct Tr104SmultStatus {
-    static constexpr ph::Status common{};
-};
-struct Tr104SmultConclusion {
-    static constexpr ph::Conclusion common{};
-};
+using Tr104SmultTestType = tr104::param::physical::Common<ph::TestType>;
+using Tr104SmultCalledNum = tr104::param::physical::Common<ph::CalledNum>;
+using Tr104SmultTimeout = tr104::param::physical::Common<ph::Timeout>;
+using Tr104SmultStatus = tr104::param::physical::Common<ph::Status>;
+using Tr104SmultConclusion = tr104::param::physical::Common<ph::Conclusion>;
 struct Tr104SmultCallerFailReason {
     static constexpr ph::FailReason common{&SmultRecord::nCallerFailReason, getSmultCallerFailReason,
                                            "get port[%d] Smult caller fail reason [%s].\n"};
@@ -413,18 +403,10 @@ struct Tr104SmultCalledFailReason {
     static constexpr ph::FailReason common{&SmultRecord::nCalledFailReason, getSmultCalledFailReason,
                                            "get port[%d] Smult called fail reason [%s].\n"};
 };
-struct Tr104SmultFailedRspCode {
-    static constexpr ph::FailedRspCode common{};
-};
-struct Tr104SmultDialConfirmEnable {
-    static constexpr ph::DialConfirmEnable common{};
-};
-struct Tr104SmultDialConfirmNum {
-    static constexpr ph::DialConfirmNum common{};
-};
-struct Tr104SmultDialConfirmResult {
-    static constexpr ph::DialConfirmResult common{};
-};
+using Tr104SmultFailedRspCode = tr104::param::physical::Common<ph::FailedRspCode>;
+using Tr104SmultDialConfirmEnable = tr104::param::physical::Common<ph::DialConfirmEnable>;
+using Tr104SmultDialConfirmNum = tr104::param::physical::Common<ph::DialConfirmNum>;
+using Tr104SmultDialConfirmResult = tr104::param::physical::Common<ph::DialConfirmResult>;
 
 }  // namespace tr104::rows
 

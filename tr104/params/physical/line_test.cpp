@@ -352,15 +352,9 @@ namespace tr104::rows {
 
 namespace ph = tr104::param::physical::line;
 
-struct Tr104PhysicalInterfaceTestSelector {
-    static constexpr ph::TestSelector common{};
-};
-struct Tr104PhysicalInterfaceTestState {
-    static constexpr ph::TestState common{};
-};
-struct Tr104PhysicalInterfaceIsTestOnBusy {
-    static constexpr ph::IsTestOnBusy common{};
-};
+using Tr104PhysicalInterfaceTestSelector = tr104::param::physical::Common<ph::TestSelector>;
+using Tr104PhysicalInterfaceTestState = tr104::param::physical::Common<ph::TestState>;
+using Tr104PhysicalInterfaceIsTestOnBusy = tr104::param::physical::Common<ph::IsTestOnBusy>;
 // Under H.248 every call is accepted without effect.
 struct Tr104PhysicalInterfaceTestIsDeviceBusy {
     static constexpr ph::DeviceBusySip sip{};
@@ -371,15 +365,9 @@ struct Tr104PhysicalInterfaceTestEnd {
 struct Tr104PhysicalInterfaceAllTestsEnd {
     static constexpr ph::EndWait common{"pAllTestsEnd", 40, "\n sleep 40 second\n"};
 };
-struct Tr104PhysicalInterfaceAllTests {
-    static constexpr ph::AllTests common{};
-};
-struct Tr104IADDiagnosticsState {
-    static constexpr ph::IadState common{};
-};
-struct Tr104TestServer {
-    static constexpr ph::TestServer common{};
-};
+using Tr104PhysicalInterfaceAllTests = tr104::param::physical::Common<ph::AllTests>;
+using Tr104IADDiagnosticsState = tr104::param::physical::Common<ph::IadState>;
+using Tr104TestServer = tr104::param::physical::Common<ph::TestServer>;
 struct Tr104RegistResult {
     static constexpr ph::IadResult common{"pRegistResult", &IadTestRecord::nTestState};
 };

@@ -58,4 +58,10 @@ inline const char* textOf(const CodeText (&table)[N], u32 code) noexcept {
     return nullptr;
 }
 
+// The rows of a parameter that one kind without data answers under every protocol.
+template <class Kind>
+struct Common {
+    static constexpr Kind common{};
+};
+
 }  // namespace tr104::param::physical

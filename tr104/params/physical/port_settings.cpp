@@ -358,15 +358,9 @@ struct Tr104PhysicalInterfaceKcType {
     static constexpr ph::KcType common{};
     static constexpr param::Stub h248{};
 };
-struct Tr104PhysicalInterfaceClipWhen {
-    static constexpr ph::ClipWhen common{};
-};
-struct Tr104PhysicalInterfaceClipReversePole {
-    static constexpr ph::ClipReversePole common{};
-};
-struct Tr104PhysicalInterfaceMWIRingFlag {
-    static constexpr ph::MwiRingFlag common{};
-};
+using Tr104PhysicalInterfaceClipWhen = tr104::param::physical::Common<ph::ClipWhen>;
+using Tr104PhysicalInterfaceClipReversePole = tr104::param::physical::Common<ph::ClipReversePole>;
+using Tr104PhysicalInterfaceMWIRingFlag = tr104::param::physical::Common<ph::MwiRingFlag>;
 struct Tr104PhysicalInterfacePort {
     static constexpr const auto& common = ph::kPortName;
 };

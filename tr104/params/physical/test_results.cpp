@@ -591,12 +591,8 @@ struct Tr104PhysicalInterfaceTestLoopCurrentState {
     static constexpr ph::StateResult common{"pLoopCurrentState", "loopCurrentState",
                                             &InLineTestInfo::ucFeederVoltageState};
 };
-struct Tr104PhysicalInterfaceTestConclusion {
-    static constexpr ph::Conclusion common{};
-};
-struct Tr104PhysicalInterfaceTestPhoneConnectivity {
-    static constexpr ph::PhoneConnectivity common{};
-};
+using Tr104PhysicalInterfaceTestConclusion = tr104::param::physical::Common<ph::Conclusion>;
+using Tr104PhysicalInterfaceTestPhoneConnectivity = tr104::param::physical::Common<ph::PhoneConnectivity>;
 
 #define TR104_THRESHOLD(fn, T, name)                                  \
     struct fn {                                                       \
@@ -631,18 +627,10 @@ struct Tr104PhysicalInterfaceTestVDCFlags {
                                              ::Tr104PhysicalInterfaceTestAGDCVoltage, ::Tr104PhysicalInterfaceTestBGDCVoltage,
                                              "get *pVDCFlags[%d] \n"};
 };
-struct Tr104PhysicalInterfaceTestABGResistanceFlags {
-    static constexpr ph::GroundResistanceFlags common{};
-};
-struct Tr104PhysicalInterfaceTestABResistanceFlags {
-    static constexpr ph::ABResistanceFlags common{};
-};
-struct Tr104PhysicalInterfaceTestRingerLoadFlags {
-    static constexpr ph::RingerLoadFlags common{};
-};
-struct Tr104PhysicalInterfaceTestDialTonePowerFlags {
-    static constexpr ph::DialTonePowerFlags common{};
-};
+using Tr104PhysicalInterfaceTestABGResistanceFlags = tr104::param::physical::Common<ph::GroundResistanceFlags>;
+using Tr104PhysicalInterfaceTestABResistanceFlags = tr104::param::physical::Common<ph::ABResistanceFlags>;
+using Tr104PhysicalInterfaceTestRingerLoadFlags = tr104::param::physical::Common<ph::RingerLoadFlags>;
+using Tr104PhysicalInterfaceTestDialTonePowerFlags = tr104::param::physical::Common<ph::DialTonePowerFlags>;
 
 struct Tr104PhysicalInterfaceTestHazardousPotential {
     static constexpr ph::Verdict common{"pHazardousPotential",
@@ -676,9 +664,7 @@ struct Tr104PhysicalInterfaceTestReceiverOffhook {
                                         "Inner_Line_Test",
                                         "nFlag[%d], *pReceiverOffhook[%d], nLocate[1]=%d\n"};
 };
-struct Tr104PhysicalInterfaceTestDialTone {
-    static constexpr ph::DialTone common{};
-};
+using Tr104PhysicalInterfaceTestDialTone = tr104::param::physical::Common<ph::DialTone>;
 
 struct Tr104PhysicalInterfaceTestForeignEMF {
     static constexpr ph::FixedOne common{"pForeignEMF", "get line[%d] *pForeignEMF[%d]\n", "set line[%d] ForeignEMF \n"};
@@ -687,9 +673,7 @@ struct Tr104PhysicalInterfaceTestDcSignature {
     static constexpr ph::FixedOne common{"pDcSignature", "get line[%d] *pDcSignature[%d]\n",
                                          "set line[%d] pDcSignature \n"};
 };
-struct Tr104PhysicalInterfaceTestDialToneBreakTime {
-    static constexpr ph::DialToneBreakTime common{};
-};
+using Tr104PhysicalInterfaceTestDialToneBreakTime = tr104::param::physical::Common<ph::DialToneBreakTime>;
 struct Tr104PhysicalInterfaceTestDialToneDrawTime {
     static constexpr ph::DrawTime<SipLineRecord> sip{};
     static constexpr ph::DrawTime<tr104::H248PortStatusRecord> h248{};
