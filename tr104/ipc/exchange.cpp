@@ -60,6 +60,9 @@ private:
     // Waits at most ms for the lock. A signal does not cut the wait short: System V calls are not
     // restarted after a handler, so the wait goes on for what is left of it.
     bool take(long ms) {
+        // A free lock is taken without a timeout: one system call fewer for most exchanges.
+        sembuf once{0, -1, SEM_UNDO | IPC_NOWAIT};
+        if (semop(semId_, &once, 1) == 0) return true;
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         const long long deadline = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec + ms * 1000000LL;
