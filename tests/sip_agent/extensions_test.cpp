@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "line_services/service_fixture.hpp"
+#include "sip_agent/agent_fixture.hpp"
 #include "support/capture.hpp"
 #include "tr104/params/sip_agent/records.hpp"
 
@@ -30,24 +30,10 @@ using WordFn = int (*)(unsigned int, unsigned int*);
 using ByteFn = int (*)(unsigned int, unsigned char*);
 using TextFn = int (*)(unsigned int, char*);
 
-template <class Rec>
-std::vector<std::uint8_t> bytesOf(const Rec& rec) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&rec);
-    return {p, p + sizeof rec};
-}
-std::vector<std::uint8_t> head(const tr104sim::Request& req, std::size_t n) {
-    return {req.payload.begin(), req.payload.begin() + static_cast<long>(n)};
-}
-bool zeroFrom(const tr104sim::Request& req, std::size_t from) {
-    return std::all_of(req.payload.begin() + static_cast<long>(from), req.payload.end(),
-                       [](std::uint8_t b) { return b == 0; });
-}
-template <class Rec>
-Rec filled() {
-    Rec r;
-    std::memset(&r, 0x77, sizeof r);
-    return r;
-}
+using tr104test::bytesOf;
+using tr104test::filled;
+using tr104test::head;
+using tr104test::zeroFrom;
 
 SipAdvanceConfigRecord advance(std::uint32_t mask) {
     auto r = zero<SipAdvanceConfigRecord>();
@@ -66,7 +52,7 @@ SipPbxRecord pbx(std::uint32_t mask, std::uint32_t line) {
     return r;
 }
 
-class Extensions : public tr104test::ServiceFixture {
+class Extensions : public tr104test::AgentFixture {
 protected:
     // A set of one value through one signature: a word, a byte or a line word.
     struct Set {
@@ -550,18 +536,8 @@ TEST_F(Extensions, FailedGetsSayWhatFailedAndLeaveTheValue) {
         {"server type", AGENT_GET(Tr104VoiceSeverType, unsigned), 0x40b7, "get pVoiceSeverType error \n"},
     };
 #undef AGENT_GET
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        sim.clearRequests();
-        sim.setRule(r.cmd, Rule::failureMarker());
-        std::vector<unsigned char> value(40, 0x5A);
-        const auto p = printed([&] { return r.get(value.data(), line(1)); });
-        sim.clearRule(r.cmd);
-        EXPECT_EQ(p.rc, -1);
-        EXPECT_NE(p.out.find(std::string("] ") + r.text), std::string::npos) << p.out;
-        EXPECT_EQ(std::count(value.begin(), value.end(), 0x5A), static_cast<long>(value.size()));
-        onlyRequest(r.cmd);
-    }
+    for (const Row& r : rows)
+        expectFailedGet(r.name, r.cmd, r.text, [&](void* value) { return r.get(value, line(1)); });
 }
 
 // ----------------------------------------------------------------- store
@@ -685,15 +661,7 @@ TEST_F(ExtensionsUnreachable, FailedSetsSayWhatWasNotSent) {
         {"server type", [](unsigned*) { unsigned v = 1; return Tr104VoiceSeverType(1, &v); },
          "SET_FAX_NAGOTIATION_ENABLE_ID msg snd failed.\n"},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        const auto p = printed([&] { return r.set(line(1)); });
-        EXPECT_EQ(p.rc, -1);
-        if (r.text != nullptr)
-            EXPECT_NE(p.out.find(std::string("] ") + r.text), std::string::npos) << p.out;
-        else
-            EXPECT_EQ(p.out.find("snd failed"), std::string::npos) << p.out;
-    }
+    for (const Row& r : rows) expectFailedSet(r.name, r.text, [&] { return r.set(line(1)); });
 }
 
 }  // namespace

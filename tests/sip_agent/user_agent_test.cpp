@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "line_services/service_fixture.hpp"
+#include "sip_agent/agent_fixture.hpp"
 #include "support/capture.hpp"
 #include "tr104/params/line_sip/server_records.hpp"
 #include "tr104/params/profile_settings/records.hpp"
@@ -35,26 +35,11 @@ using tr104test::zero;
 using WordFn = int (*)(unsigned int, unsigned int*);
 using TextFn = int (*)(unsigned int, char*);
 
-// The bytes of a request's payload, as a record of the size given.
-std::vector<std::uint8_t> head(const tr104sim::Request& req, std::size_t n) {
-    return {req.payload.begin(), req.payload.begin() + static_cast<long>(n)};
-}
-template <class Rec>
-std::vector<std::uint8_t> bytesOf(const Rec& rec) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&rec);
-    return {p, p + sizeof rec};
-}
-bool allZero(const tr104sim::Request& req) {
-    return std::all_of(req.payload.begin(), req.payload.end(), [](std::uint8_t b) { return b == 0; });
-}
+using tr104test::bytesOf;
+using tr104test::filled;
+using tr104test::head;
 
-// A record with every byte set, so that a read of the wrong bytes shows.
-template <class Rec>
-Rec filled() {
-    Rec r;
-    std::memset(&r, 0x77, sizeof r);
-    return r;
-}
+bool allZero(const tr104sim::Request& req) { return tr104test::zeroFrom(req, 0); }
 
 SipRegistrationRecord registration(std::uint32_t SipRegistrationRecord::*field, std::uint32_t v) {
     auto r = zero<SipRegistrationRecord>();
@@ -85,7 +70,7 @@ void restoreLocalValues() {
     ASSERT_EQ(Tr104SipSessionUpdateTimerSip(1, &timer), 0);
 }
 
-class UserAgent : public tr104test::ServiceFixture {
+class UserAgent : public tr104test::AgentFixture {
 protected:
     void TearDown() override {
         restoreLocalValues();
@@ -523,18 +508,7 @@ TEST_F(UserAgent, FailedGetsSayWhatFailedAndLeaveTheValue) {
         {"keep-alive times", [](void* v) { return Tr104KeepAliveTimes(0, static_cast<unsigned*>(v)); }, 0x4048,
          "get keep alive timeout error.\n"},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        sim.clearRequests();
-        sim.setRule(r.cmd, Rule::failureMarker());
-        std::vector<unsigned char> value(300, 0x5A);
-        const auto p = printed([&] { return r.get(value.data()); });
-        sim.clearRule(r.cmd);
-        EXPECT_EQ(p.rc, -1);
-        EXPECT_NE(p.out.find(std::string("] ") + r.text), std::string::npos) << p.out;
-        EXPECT_EQ(std::count(value.begin(), value.end(), 0x5A), static_cast<long>(value.size()));
-        onlyRequest(r.cmd);
-    }
+    for (const Row& r : rows) expectFailedGet(r.name, r.cmd, r.text, r.get);
 }
 
 // -------------------------------------------------------------- arguments
@@ -715,12 +689,7 @@ TEST_F(UserAgentUnreachable, FailedSetsSayWhatWasNotSent) {
         {"keep-alive times", [] { unsigned v = 1; return Tr104KeepAliveTimes(1, &v); },
          " KeepAliveIOMsg msg snd failed.\n"},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        const auto p = printed(r.set);
-        EXPECT_EQ(p.rc, -1);
-        EXPECT_NE(p.out.find(std::string("] ") + r.text), std::string::npos) << p.out;
-    }
+    for (const Row& r : rows) expectFailedSet(r.name, r.text, r.set);
 }
 
 }  // namespace
