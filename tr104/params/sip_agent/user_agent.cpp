@@ -2,7 +2,8 @@
 // read-only descriptions of its capabilities, the transport protocol and the
 // session update timer (kept by this client process only), the registration
 // timing, codec priority in SDP answers, the signalling DSCP mark, the
-// transaction timers and the keep-alive of the SIP connection. SIP only.
+// transaction timers and the keep-alive of the SIP connection. SIP only. The
+// rows that are one field of a record are in rows.hpp; these are the others.
 #include <mutex>
 
 #include "tr104/kinds/bind.hpp"
