@@ -1,6 +1,7 @@
 // The media settings of the simulated gateway that live outside the DSP
-// profiles: the dial and tone timers of both stacks, the fax mode, voice-band
-// data and telephone-event records, and the jitter buffer and T.38 enable
+// profiles: the dial and tone timers of both stacks, the H.248 fax mode, SIP
+// voice-band data and telephone-event records (the SIP fax mode is the
+// operator settings' fax record, sip_agent.cpp), and the jitter buffer and T.38 enable
 // items of the SIP line records. Each record is kept whole; a set changes the
 // fields its mask names (the SIP inter-digit record has no mask: a set's -1
 // leaves that timer as it is). The gains, echo cancellation, comfort noise,
@@ -112,9 +113,6 @@ void installTimers(Store& store) {
                                                         kH248TimerFields);
 }
 
-constexpr Masked kSipFaxFields[] = {
-    {kSipFaxCtrlMode, offsetof(SipFaxModeRecord, nFaxCtrlMode), 4},
-};
 constexpr Masked kSipVbdFields[] = {
     {kSipVbdEnable, offsetof(SipVbdRecord, nVbdEnable), 4},
     {kSipVbdCodec, offsetof(SipVbdRecord, nVbdCodec), 4},
@@ -136,10 +134,6 @@ constexpr Masked kTelEventFields[] = {
 };
 
 void installFax(Store& store) {
-    SipFaxModeRecord sipFax{};
-    sipFax.nFaxCtrlMode = 2;  // Auto
-    installMaskedRecord<SipFaxModeRecord, std::uint32_t>(store, cmd::GET_FAX_MODE_ID, {cmd::SET_FAX_MODE_ID}, sipFax,
-                                                         kSipFaxFields);
     SipVbdRecord vbd{};
     vbd.nVbdEnable = 1;
     vbd.nVbdCodec = 8;

@@ -13,6 +13,7 @@
 #include "tr104/params/media/catalogue.hpp"
 #include "tr104/params/media/media_kinds.hpp"
 #include "tr104/params/media/records.hpp"
+#include "tr104/params/sip_agent/records.hpp"
 
 namespace tr104::kinds {
 
@@ -161,7 +162,7 @@ constexpr FieldTexts<unsigned char> kFaxCtrlModeTexts{
     .sendFail = {kFaxModeSendFail}};
 
 struct Tr104FaxCtrlMode {
-    static constexpr Field<&SipFaxModeRecord::nFaxCtrlMode, ByteValue, Preset<&SipFaxModeRecord::nMask>> sip{
+    static constexpr Field<&SipFaxConfigRecord::nFaxCtrlMode, ByteValue, Preset<&SipFaxConfigRecord::nMask>> sip{
         "pFaxCtrlMode",
         kNoLine,
         {cmd::GET_FAX_MODE_ID, cmd::SET_FAX_MODE_ID},
@@ -171,7 +172,7 @@ struct Tr104FaxCtrlMode {
             t.getFail = {"get FaxCtrlMode error \n"};
             return t;
         }(),
-        {kSipFaxCtrlMode}};
+        {CONFIG_FLAG_FAX_CTRL_MODE}};
     static constexpr Field<&H248FaxModeRecord::nFaxCtrlMode, ByteValue, Preset<&H248FaxModeRecord::usMask>> h248{
         "pFaxCtrlMode", kNoLine, {cmd::GET_FAX_MODE_H248, cmd::SET_FAX_MODE_H248}, ByteValue{0, 2}, kFaxCtrlModeTexts,
         {kH248FaxCtrlMode}};
@@ -179,7 +180,7 @@ struct Tr104FaxCtrlMode {
 
 // The fax control mode by its TR-104 names; a mode without a name reads as the empty text.
 struct Tr104ProfileFaxPassThrough {
-    static constexpr Field<&SipFaxModeRecord::nFaxCtrlMode, Mapped<char>, Preset<&SipFaxModeRecord::nMask>> sip{
+    static constexpr Field<&SipFaxConfigRecord::nFaxCtrlMode, Mapped<char>, Preset<&SipFaxConfigRecord::nMask>> sip{
         "pFaxPassThrough",
         kNoLine,
         {cmd::GET_FAX_MODE_ID, cmd::SET_FAX_MODE_ID},
@@ -191,7 +192,7 @@ struct Tr104ProfileFaxPassThrough {
          .getFail = {"get FaxPassThrough error \n"},
          .badValue = {"set FaxPassThrough param *pFaxPassThrough(%s) error \n", With::Value},
          .sendFail = {kFaxModeSendFail}},
-        {kSipFaxCtrlMode}};
+        {CONFIG_FLAG_FAX_CTRL_MODE}};
 };
 
 // ------------------------------------------------------------ voice-band data

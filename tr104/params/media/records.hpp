@@ -84,18 +84,9 @@ inline constexpr std::uint32_t kH248TimerLongDigit = 0x100;
 
 // ---------------------------------------------------------------- fax, VBD
 
-// The SIP fax mode record (36 bytes).
-struct SipFaxModeRecord {
-    std::uint32_t nMask;
-    std::uint8_t aReserved[28];
-    std::uint32_t nFaxCtrlMode;  // 0 "Force", 1 "Disable", 2 "Auto"
-};
-
-static_assert(sizeof(SipFaxModeRecord) == 36);
-static_assert(offsetof(SipFaxModeRecord, nMask) == 0);
-static_assert(offsetof(SipFaxModeRecord, nFaxCtrlMode) == 32);
-
-inline constexpr std::uint32_t kSipFaxCtrlMode = 0x80;
+// The SIP fax mode record is the fax configuration record of the operator settings
+// (SipFaxConfigRecord, tr104/params/sip_agent/records.hpp): the fax control mode is its word at
+// offset 32, mask bit CONFIG_FLAG_FAX_CTRL_MODE.
 
 // The SIP voice-band data record (20 bytes).
 struct SipVbdRecord {
