@@ -13,35 +13,7 @@
 #include "tr104/params/line_sip/records.hpp"
 #include "tr104/params/media/catalogue.hpp"
 #include "tr104/params/media/media_kinds.hpp"
-
-namespace tr104::kinds {
-
-// The jitter buffer mode is cut to what its field holds (at most 9 characters), as the voice process
-// expects it; the cut stays within the field. A get hands the field on terminated.
-struct CutText {
-    using Value = char;
-    template <class F>
-    consteval void fits() const {
-        if (!kIsText<F>) throw "a text needs a char array member";
-    }
-    template <class F>
-    bool read(const F& f, char* out) const noexcept {
-        return Text{}.read<F>(f, out);
-    }
-    template <class F>
-    bool write(const char* in, F& f) const noexcept {
-        const std::size_t n = boundedLength(in, kTextSize<F> - 1);
-        std::memset(f, 0, kTextSize<F>);
-        std::memcpy(f, in, n);
-        return true;
-    }
-    template <class F>
-    static constexpr std::size_t callerSize() {
-        return kTextSize<F>;
-    }
-};
-
-}  // namespace tr104::kinds
+#include "tr104/params/media/processing_rows.hpp"
 
 namespace tr104::rows {
 namespace {
@@ -107,6 +79,7 @@ struct Tr104LineReceiveGain {
 };
 
 // ------------------------------------------- echo cancel, comfort noise, jitter
+// (the jitter buffer items of the SIP line record are in processing_rows.hpp)
 
 struct Tr104LineEchoCancelFlag {
     static constexpr ProfileMember<Sip, &SipP::ucEchoCancel, LowBits> sip{
@@ -157,41 +130,6 @@ struct Tr104LineJitterBufferTarget {
 };
 
 // ------------------------------------------------- the SIP line record items
-
-struct Tr104LineJitterBufferMode {
-    static constexpr Field<&SipLineRecord::aJitterBufferMode, CutText> sip{
-        "pLineJitMode",
-        kLineOneOrTwo,
-        {cmd::GET_JIT_MODE_ID, cmd::SET_JIT_MODE_ID},
-        {},
-        {.entry = {"nFlag[%d], pLineJitMode[%s], nLocate[2]=%d\n", With::FlagValueLine},
-         .getFail = {"get Line jitter mode error.\n"},
-         .trace = {"get line [%d], jitter mode[%s]\n", With::LineValue}}};
-};
-
-struct Tr104LineMaxJitterBufferValue {
-    static constexpr Field<&SipLineRecord::nMaxJitterBuffer, Number> sip{
-        "pLineMaxJitValue",
-        kLineOneOrTwo,
-        {cmd::GET_MAX_JIT_VALUE_ID, cmd::SET_MAX_JIT_VALUE_ID},
-        {},
-        {.entry = {"nFlag[%d], *pLineMaxJitValue[%d], nLocate[2]=%d\n", With::FlagValueLine},
-         .getFail = {"get Line max jitter buffer value error.\n"},
-         .sendFail = {"SET_MAX_JIT_VALUE_ID msg snd failed.\n"},
-         .trace = {"get line [%d], max jitter buffer value[%d]\n", With::LineValue}}};
-};
-
-struct Tr104LineMinJitterBufferValue {
-    static constexpr Field<&SipLineRecord::nMinJitterBuffer, Number> sip{
-        "pLineMinJitValue",
-        kLineOneOrTwo,
-        {cmd::GET_MIN_JIT_VALUE_ID, cmd::SET_MIN_JIT_VALUE_ID},
-        {},
-        {.entry = {"nFlag[%d], *pLineMinJitValue[%d], nLocate[2]=%d\n", With::FlagValueLine},
-         .getFail = {"get Line min jitter buffer value error.\n"},
-         .sendFail = {"SET_MIN_JIT_VALUE_ID msg snd failed.\n"},
-         .trace = {"get line [%d], min jitter buffer value[%d]\n", With::LineValue}}};
-};
 
 // -------------------------------------------------------- answered here
 
