@@ -109,7 +109,8 @@ TEST_P(Timers, GetReadsTheWholeRecordAndPicksItsTimer) {
     setProtocol(t.protocol);
     // Every other word holds something else; the picked one holds 30 s and a part of a second.
     Bytes reply(t.size);
-    for (std::size_t at = 0; at + 4 <= t.size; at += 4) reply.at<std::uint32_t>(at, 0x01010101u * static_cast<std::uint32_t>(1 + at / 4));
+    for (std::size_t at = 0; at + 4 <= t.size; at += 4)
+        reply.at<std::uint32_t>(at, 0x01010101u * static_cast<std::uint32_t>(1 + at / 4));
     reply.at<std::uint32_t>(t.offset, 30 * t.scale + (t.scale - 1));
     sim.setRule(t.getCmd, replyOf(reply));
     unsigned v = 0;
@@ -215,7 +216,8 @@ TEST_F(TimerExceptions, SipStartDigitAndDialToneAreOneField) {
 TEST_F(TimerExceptions, SipInterDigitTimersTakeMinusOneAndZero) {
     unsigned v = 0xFFFFFFFFu;
     ASSERT_EQ(Tr104ShortDigitTimer(1, &v), 0);
-    EXPECT_TRUE(sameRecord(Bytes::of(only(kSipDigitSet), 40), Bytes(40).at<std::int32_t>(16, -1).at<std::int32_t>(20, -1)));
+    const Bytes bothMinusOne = Bytes(40).at<std::int32_t>(16, -1).at<std::int32_t>(20, -1);
+    EXPECT_TRUE(sameRecord(Bytes::of(only(kSipDigitSet), 40), bothMinusOne));
     sim.clearRequests();
     v = 0;
     EXPECT_EQ(Tr104LongDigitTimer(1, &v), 0);

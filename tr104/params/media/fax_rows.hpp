@@ -146,7 +146,8 @@ struct Tr104FaxCtrlMode {
 // The fax control mode by its TR-104 names; a mode without a name reads as the empty text.
 
 struct Tr104ProfileFaxPassThrough {
-    static constexpr kinds::Field<&SipFaxConfigRecord::nFaxCtrlMode, Mapped<char>, Preset<&SipFaxConfigRecord::nMask>> sip{
+    using Mode = kinds::Field<&SipFaxConfigRecord::nFaxCtrlMode, Mapped<char>, Preset<&SipFaxConfigRecord::nMask>>;
+    static constexpr Mode sip{
         "pFaxPassThrough",
         kNoLine,
         {cmd::GET_FAX_MODE_ID, cmd::SET_FAX_MODE_ID},

@@ -31,7 +31,8 @@ struct EntryOnSet {
     Say<Value> entry;
 };
 template <class Row>
-inline int run(const EntryOnSet<Row>& r, Caller fn, u32 nFlag, typename Row::Value* value, const u32* nLocate) noexcept {
+inline int run(const EntryOnSet<Row>& r, Caller fn, u32 nFlag, typename Row::Value* value,
+               const u32* nLocate) noexcept {
     if (nFlag == kSet && value != nullptr) tell(fn, r.entry, nFlag, 0, value);
     return run(r.row, fn, nFlag, value, nLocate);
 }
@@ -91,35 +92,35 @@ inline constexpr const char* kH248Range = "set param error \n";
 inline constexpr const char* kSigSendFail = "SET_SIG_TIMEOUT_ID msg snd failed.\n";
 inline constexpr const char* kDigSendFail = "SET_DIG_TIMEOUT msg snd failed.\n";
 
-using T = FieldTexts<u32>;
-inline constexpr T kStartTexts{.entry = {"nFlag[%d], *pStartTime[%d]\n", With::FlagValue},
-                        .getFail = {"get starttime error.\n"},
-                        .badValue = {kSipRange},
-                        .sendFail = {kDigSendFail},
-                        .trace = {"get starttime [%d].\n", With::Value}};
+using TimerTexts = FieldTexts<u32>;
+inline constexpr TimerTexts kStartTexts{.entry = {"nFlag[%d], *pStartTime[%d]\n", With::FlagValue},
+                                        .getFail = {"get starttime error.\n"},
+                                        .badValue = {kSipRange},
+                                        .sendFail = {kDigSendFail},
+                                        .trace = {"get starttime [%d].\n", With::Value}};
 inline constexpr Say<u32> kDialEntry{"nFlag[%d], *pDialTime[%d]\n", With::FlagValue};
-inline constexpr T kDialTexts{.getFail = {"get dialTime error.\n"},
-                       .badValue = {"set param error, pDialTime[%d].\n", With::Value},
-                       .sendFail = {kDigSendFail},
-                       .trace = kDialEntry};
-inline constexpr T kBusyTexts{.entry = {"nFlag[%d], *pBusyTime[%d]\n", With::FlagValue},
-                       .getFail = {"get busyTime error.\n"},
-                       .badValue = {kSipRange},
-                       .sendFail = {kSigSendFail},
-                       .trace = {"get busyTime [%d].\n", With::Value}};
-inline constexpr T kHangTexts{.entry = {"nFlag[%d], *pHangRemindTime[%d]\n", With::FlagValue},
-                       .getFail = {"get rohTime error.\n"},
-                       .badValue = {kSipRange},
-                       .sendFail = {kSigSendFail},
-                       .trace = {"get rohTime [%d].\n", With::Value}};
-inline constexpr T kNoAnswerTexts{.entry = {"nFlag[%d], *pNoAnswerTime[%d]\n", With::FlagValue},
-                           .getFail = {"get No Answer Time  error.\n"},
-                           .badValue = {kSipRange},
-                           .sendFail = {kSigSendFail},
-                           .trace = {"get No Answer Time [%d].\n", With::Value}};
+inline constexpr TimerTexts kDialTexts{.getFail = {"get dialTime error.\n"},
+                                       .badValue = {"set param error, pDialTime[%d].\n", With::Value},
+                                       .sendFail = {kDigSendFail},
+                                       .trace = kDialEntry};
+inline constexpr TimerTexts kBusyTexts{.entry = {"nFlag[%d], *pBusyTime[%d]\n", With::FlagValue},
+                                       .getFail = {"get busyTime error.\n"},
+                                       .badValue = {kSipRange},
+                                       .sendFail = {kSigSendFail},
+                                       .trace = {"get busyTime [%d].\n", With::Value}};
+inline constexpr TimerTexts kHangTexts{.entry = {"nFlag[%d], *pHangRemindTime[%d]\n", With::FlagValue},
+                                       .getFail = {"get rohTime error.\n"},
+                                       .badValue = {kSipRange},
+                                       .sendFail = {kSigSendFail},
+                                       .trace = {"get rohTime [%d].\n", With::Value}};
+inline constexpr TimerTexts kNoAnswerTexts{.entry = {"nFlag[%d], *pNoAnswerTime[%d]\n", With::FlagValue},
+                                           .getFail = {"get No Answer Time  error.\n"},
+                                           .badValue = {kSipRange},
+                                           .sendFail = {kSigSendFail},
+                                           .trace = {"get No Answer Time [%d].\n", With::Value}};
 
 // The H.248 texts: the SIP ones with the H.248 range line and send line.
-constexpr T onH248(T t) {
+constexpr TimerTexts onH248(TimerTexts t) {
     t.badValue = Say<u32>{kH248Range};
     t.sendFail = Say<u32>{kDigSendFail};
     return t;
