@@ -76,7 +76,9 @@ void installRecord(Store& store, std::shared_ptr<Rec> state, std::uint32_t getCm
 template <std::size_t N>
 void putText(char (&field)[N], const char* text) {
     std::memset(field, 0, N);
-    std::strncpy(field, text, N - 1);
+    std::size_t n = 0;
+    while (n + 1 < N && text[n] != '\0') ++n;
+    std::memcpy(field, text, n);
 }
 
 template <std::size_t N>

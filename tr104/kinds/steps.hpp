@@ -143,9 +143,12 @@ inline void setFieldAt(Rec& rec, std::size_t offset, T v) noexcept {
 
 // Length of a text within its field: a field that the voice process filled to the last byte
 // is read within the field, never past it.
+// Reads up to the terminator only, so a short literal handed in with a larger capacity is never read
+// past its end.
 inline std::size_t boundedLength(const char* text, std::size_t capacity) noexcept {
-    const void* end = std::memchr(text, 0, capacity);
-    return end == nullptr ? capacity : static_cast<std::size_t>(static_cast<const char*>(end) - text);
+    std::size_t n = 0;
+    while (n < capacity && text[n] != '\0') ++n;
+    return n;
 }
 
 // Copies a text read from a field of srcCapacity bytes into dst of dstCapacity bytes, terminated.
