@@ -31,9 +31,6 @@ using H248 = H248ProfileStack;
 using SipP = SipDspProfile;
 using H248P = H248DspProfile;
 
-template <class V>
-using PT = ProfileTexts<V>;
-
 // ----------------------------------------------------------------- gains
 
 struct Tr104LineTransmitGain {
