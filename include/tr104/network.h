@@ -116,6 +116,26 @@ TR104_API int Tr104IpMode(unsigned int nFlag, unsigned int *pIpMode, unsigned in
  * addressing type (0 static, 1 DHCP); it goes to the TR-069 agent. */
 TR104_API void Tr104DHCPParamChangeNotify(VoiceModuleMsg *pVoiceModuleMsg) TR104_NOEXCEPT;
 
+/* ---- Time and NTP ---- */
+TR104_API int Tr104TimeEnable(unsigned int nFlag, unsigned int *pTimeEnable) TR104_NOEXCEPT;
+/* Read-only; a buffer of at least 32 bytes. */
+TR104_API int Tr104TimeStatus(unsigned int nFlag, char *pTimeStatus) TR104_NOEXCEPT;
+/* Buffers of at least 255 bytes; a name has at most 254 characters (a longer
+ * one is refused with -2). */
+TR104_API int Tr104TimeNtpServer1(unsigned int nFlag, char *pNtpServer1) TR104_NOEXCEPT;
+TR104_API int Tr104TimeNtpServer2(unsigned int nFlag, char *pNtpServer2) TR104_NOEXCEPT;
+/* Read-only; a buffer of 256 bytes. */
+TR104_API int Tr104TimeCurrentLocalTime(unsigned int nFlag, char *pCurrentLocalTime) TR104_NOEXCEPT;
+/* "+hh:mm" or "-hh:mm", a buffer of at least 7 bytes. A set takes what
+ * checkTimeZoneValid accepts; a get of an offset beyond 14 hours gives -1. */
+TR104_API int Tr104TimeLocalTimeZone(unsigned int nFlag, char *pLocalTimeZone) TR104_NOEXCEPT;
+/* Kept by the calling process only (gLocalTimeZoneName, at most 63
+ * characters; a longer name is cut); a buffer of at least 64 bytes. */
+TR104_API int Tr104TimeLocalTimeZoneName(unsigned int nFlag, char *pLocalTimeZoneName) TR104_NOEXCEPT;
+TR104_API extern char gLocalTimeZoneName[64];
+/* 1 for "+hh:mm" or "-hh:mm" from -12:00 to +12:00, else 0. */
+TR104_API int checkTimeZoneValid(const char *pTimeZone) TR104_NOEXCEPT;
+
 TR104_END_DECLS
 
 #endif

@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <cstddef>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -194,6 +195,54 @@ void installDhcp(Store& store) {
     installMasked(store, cmd::GET_PPPOE_PARAM, cmd::SET_PPPOE_PARAM, pppoe, kPppoe);
 }
 
+// The time service: one NTP record answers every get; each set changes its own field.
+void installTime(Store& store) {
+    using tr104::NtpRecord;
+    auto ntp = std::make_shared<NtpRecord>();
+    auto enable = std::make_shared<std::uint32_t>(1);
+    std::strcpy(ntp->aStatus, "Synchronized");
+    std::strcpy(ntp->aServer1, "ntp1.example.net");
+    std::strcpy(ntp->aServer2, "ntp2.example.net");
+    ntp->nTimeZoneOffset = 8 * 3600;
+    store.on(cmd::GET_NTP_ENABLE_ID, [enable](const Request&, Reply& reply) {
+        reply.set(*enable);
+        return true;
+    });
+    store.on(cmd::SET_NTP_ENABLE_ID, [enable](const Request& req, Reply&) {
+        *enable = req.record<std::uint32_t>();
+        return true;
+    });
+    for (std::uint32_t get : {cmd::GET_NTP_STATUS_ID, cmd::GET_NTP_SERVER1_ID, cmd::GET_NTP_SERVER2_ID,
+                              cmd::GET_NTP_LocalTimeZone_ID}) {
+        store.on(get, [ntp](const Request&, Reply& reply) {
+            reply.set(*ntp);
+            return true;
+        });
+    }
+    store.on(cmd::SET_NTP_SERVER1_ID, [ntp](const Request& req, Reply&) {
+        std::memcpy(ntp->aServer1, req.record<NtpRecord>().aServer1, sizeof ntp->aServer1);
+        return true;
+    });
+    store.on(cmd::SET_NTP_SERVER2_ID, [ntp](const Request& req, Reply&) {
+        std::memcpy(ntp->aServer2, req.record<NtpRecord>().aServer2, sizeof ntp->aServer2);
+        return true;
+    });
+    store.on(cmd::SET_NTP_LocalTimeZone_ID, [ntp](const Request& req, Reply&) {
+        ntp->nTimeZoneOffset = req.record<NtpRecord>().nTimeZoneOffset;
+        return true;
+    });
+    // The gateway's clock, in the zone's offset.
+    store.on(cmd::GET_CURRENT_LOCAL_TIME_ID, [ntp](const Request&, Reply& reply) {
+        tr104::LocalTimeRecord rec{};
+        const std::time_t now = std::time(nullptr) + ntp->nTimeZoneOffset;
+        std::tm parts{};
+        gmtime_r(&now, &parts);
+        std::strftime(rec.aLocalTime, sizeof rec.aLocalTime, "%Y-%m-%dT%H:%M:%S", &parts);
+        reply.set(rec);
+        return true;
+    });
+}
+
 }  // namespace
 
 void installNetwork(Store& store) {
@@ -210,6 +259,7 @@ void installNetwork(Store& store) {
     installAddresses(store, state);
     installVlans(store);
     installDhcp(store);
+    installTime(store);
 }
 
 }  // namespace tr104sim

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 

@@ -182,6 +182,12 @@ static_assert(offsetof(NtpRecord, aStatus) == 64);
 static_assert(offsetof(NtpRecord, aServer1) == 96);
 static_assert(offsetof(NtpRecord, aServer2) == 351);
 
+// The current local time: a text at the start of the reply (get 75).
+struct LocalTimeRecord {
+    char aLocalTime[256];
+};
+static_assert(sizeof(LocalTimeRecord) == 256);
+
 // A server name holds at most this many characters.
 inline constexpr std::size_t kNtpServerLimit = 254;
 inline constexpr std::size_t kLocalTimeSize = 256;
