@@ -32,5 +32,6 @@
 #include "tr104/stats.h"
 #include "tr104/h248.h"
 #include "tr104/network.h"
+#include "tr104/device.h"
 
 #endif

@@ -1,6 +1,7 @@
-// The voice WAN interface of the simulated gateway: its addresses, DNS
-// servers and ACS URL. Settings change the store only, never the machine's
-// own network.
+// The voice WAN interface of the simulated gateway (addresses, DNS servers,
+// ACS URL, VLANs, DHCP and PPPoE, time service) and its own device settings
+// (private channel, LED, POS and IPT numbers). Settings change the store
+// only, never the machine's own network or clock.
 #include <arpa/inet.h>
 #include <cstddef>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "tr104/commands/network.hpp"
+#include "tr104/params/device/records.hpp"
 #include "tr104/params/network/records.hpp"
 #include "tr104sim/store.hpp"
 
@@ -243,6 +245,77 @@ void installTime(Store& store) {
     });
 }
 
+// A word or a byte that one command sets and another reads back.
+template <class T>
+void installValue(Store& store, std::uint32_t getCmd, std::uint32_t setCmd, T initial) {
+    auto value = std::make_shared<T>(initial);
+    store.on(getCmd, [value](const Request&, Reply& reply) {
+        reply.set(*value);
+        return true;
+    });
+    store.on(setCmd, [value](const Request& req, Reply&) {
+        *value = req.record<T>();
+        return true;
+    });
+}
+
+// A POS or IPT number list of up to ten entries.
+void installNumberList(Store& store, std::uint32_t addCmd, std::uint32_t deleteCmd, std::uint32_t getCmd) {
+    using tr104::NumberListRecord;
+    auto list = std::make_shared<NumberListRecord>();
+    store.on(getCmd, [list](const Request&, Reply& reply) {
+        reply.set(*list);
+        return true;
+    });
+    store.on(addCmd, [list](const Request& req, Reply&) {
+        const NumberListRecord in = req.record<NumberListRecord>();
+        if (list->ucEntry >= tr104::kNumberEntries) return true;
+        std::memcpy(list->aNumber[list->ucEntry], in.aNumber[0], sizeof in.aNumber[0]);
+        list->aNumber[list->ucEntry][tr104::kNumberLimit] = '\0';
+        list->aType[list->ucEntry] = in.aType[0];
+        ++list->ucEntry;
+        return true;
+    });
+    store.on(deleteCmd, [list](const Request& req, Reply&) {
+        const NumberListRecord in = req.record<NumberListRecord>();
+        if (in.ulDeleteAll == 1) {
+            *list = NumberListRecord{};
+            return true;
+        }
+        for (std::size_t i = 0; i < list->ucEntry; ++i) {
+            if (std::strncmp(list->aNumber[i], in.aNumber[0], tr104::kNumberFieldSize) != 0) continue;
+            for (std::size_t j = i + 1; j < list->ucEntry; ++j) {
+                std::memcpy(list->aNumber[j - 1], list->aNumber[j], sizeof list->aNumber[j]);
+                list->aType[j - 1] = list->aType[j];
+            }
+            --list->ucEntry;
+            std::memset(list->aNumber[list->ucEntry], 0, sizeof list->aNumber[0]);
+            list->aType[list->ucEntry] = 0;
+            break;
+        }
+        return true;
+    });
+}
+
+// The gateway's own settings: private channel, switches, LED and number lists.
+void installDevice(Store& store) {
+    auto privateIp = std::make_shared<tr104::PrivateIpRecord>();
+    store.on(cmd::SET_PRI_IP_CFG_ID, [privateIp](const Request& req, Reply&) {
+        *privateIp = req.record<tr104::PrivateIpRecord>();
+        return true;
+    });
+    installValue<std::uint32_t>(store, cmd::GET_PRI_PROTOCOL_CONFIG_ID, cmd::SET_PRI_PROTOCOL_CONFIG_ID, 0);
+    installValue<std::uint32_t>(store, cmd::GET_PRI_PROTOCOL_IGNORE_CLR_CFG_ID, cmd::SET_PRI_PROTOCOL_IGNORE_CLR_CFG_ID, 0);
+    installValue<std::uint8_t>(store, cmd::GET_LED_STANDARD, cmd::SET_LED_STANDARD, 1);
+    // The LED is on (reply 1).
+    store.on(cmd::GET_VOIP_LED_STATUS_ID, [](const Request&, Reply& reply) {
+        reply.set(std::uint32_t{1});
+        return true;
+    });
+    installNumberList(store, cmd::ADD_POS_NUM_ID, cmd::DEL_POS_NUM_ID, cmd::GET_POS_NUM_ID);
+    installNumberList(store, cmd::ADD_IPT_NUM_ID, cmd::DEL_IPT_NUM_ID, cmd::GET_IPT_NUM_ID);
+}
+
 }  // namespace
 
 void installNetwork(Store& store) {
@@ -260,6 +333,7 @@ void installNetwork(Store& store) {
     installVlans(store);
     installDhcp(store);
     installTime(store);
+    installDevice(store);
 }
 
 }  // namespace tr104sim

@@ -68,6 +68,7 @@ void installSafeSeams() {
     setenv("TR104_CONFIG_DIR", gDir.c_str(), 1);
     setenv("TR104_RESTART_COMMAND", script.c_str(), 1);
     setenv("TR104_RESTART_DELAY_MS", "10", 1);
+    setenv("TR104_REBOOT_WAIT_MS", "10", 1);
 }
 
 const std::string& configDir() { return gDir; }

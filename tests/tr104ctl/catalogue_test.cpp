@@ -16,6 +16,8 @@
 #include "tr104/params/line_services/catalogue.hpp"
 #include "tr104/params/line_services/rows.hpp"
 #include "tr104/params/media/catalogue.hpp"
+#include "tr104/params/network/catalogue.hpp"
+#include "tr104/params/device/catalogue.hpp"
 #include "tr104/params/sip_agent/rows.hpp"
 #include "tr104/tr104.h"
 #include "tr104sim/catalogue_serve.hpp"
@@ -46,6 +48,7 @@ const std::vector<Entry>& catalogue() {
         TR104_CATALOGUE_CAPABILITIES(AGREE_ENTRY)
         TR104_CATALOGUE_LINE_SERVICES(AGREE_ENTRY)
         TR104_CATALOGUE_MEDIA(AGREE_ENTRY)
+        TR104_CATALOGUE_NETWORK(AGREE_ENTRY) TR104_CATALOGUE_DEVICE(AGREE_ENTRY)
         TR104_CATALOGUE_SIP_AGENT(AGREE_ENTRY) TR104_CATALOGUE_SIP_EXTENSIONS(AGREE_ENTRY)
     };
     return all;

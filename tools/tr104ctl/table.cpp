@@ -13,6 +13,7 @@
 #include "tr104/params/stats/catalogue.hpp"
 #include "tr104/params/h248/catalogue.hpp"
 #include "tr104/params/network/catalogue.hpp"
+#include "tr104/params/device/catalogue.hpp"
 
 #include "tools/tr104ctl/rows/credentials.hpp"
 #include "tools/tr104ctl/rows/line.hpp"
@@ -36,6 +37,7 @@ inline constexpr Row kStats[] = {TR104_CATALOGUE_STATS(TR104CTL_ROW)};
 inline constexpr Row kH248[] = {TR104_CATALOGUE_H248(TR104CTL_ROW)};
 inline constexpr Row kNetwork[] = {TR104_CATALOGUE_NETWORK(TR104CTL_ROW)};
 inline constexpr Row kTestResults[] = {TR104_CATALOGUE_TEST_RESULTS(TR104CTL_ROW)};
+inline constexpr Row kDevice[] = {TR104_CATALOGUE_DEVICE(TR104CTL_ROW)};
 }  // namespace rows
 
 namespace {
@@ -59,6 +61,7 @@ constexpr std::span<const Row> kFamilies[] = {
     rows::kH248,
     rows::kNetwork,
     rows::kTestResults,
+    rows::kDevice,
 };
 
 // No two rows may answer to the same path.

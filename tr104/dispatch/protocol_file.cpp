@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "tr104/dispatch/param.hpp"
+#include "tr104/dispatch/restart.hpp"
 #include "tr104/util/settings.hpp"
 
 namespace tr104::param {
@@ -133,23 +134,12 @@ int setProtocolTypeToScript(u32 protocol) noexcept {
     return replaceConfigFile(kProtocolFile, line, static_cast<std::size_t>(n));
 }
 
-void pauseMs(long ms) noexcept {
-    timespec left{ms / 1000, (ms % 1000) * 1000000L};
-    while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
-}
-
 // Runs the gateway's restart command; a command that cannot be run or fails is reported.
 int restartGateway() noexcept {
     pauseMs(settings::restartDelayMs());
     std::printf("\r\nVoice protocol switched, restart system now...\r\n");
     std::fflush(stdout);
-    errno = 0;
-    const int status = std::system(settings::restartCommand());
-    // A caller that ignores SIGCHLD gets -1 with ECHILD although the command ran: its status is lost,
-    // not its run.
-    if (status == -1 && errno == ECHILD) return kOk;
-    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!runRestartCommand()) {
         std::printf("restart system failed!\r\n");
         return kFailed;
     }
@@ -177,6 +167,22 @@ int eraseVoiceCliConfig() noexcept {
 }
 
 }  // namespace
+
+void pauseMs(long ms) noexcept {
+    timespec left{ms / 1000, (ms % 1000) * 1000000L};
+    while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
+bool runRestartCommand() noexcept {
+    errno = 0;
+    const int status = std::system(settings::restartCommand());
+    // A caller that ignores SIGCHLD gets -1 with ECHILD although the command ran: its status is lost,
+    // not its run.
+    if (status == -1 && errno == ECHILD) return true;
+    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace tr104::param
 
 using namespace tr104::param;

@@ -50,4 +50,9 @@ long testWaitUnitMs() noexcept {
     return v;
 }
 
+long rebootWaitMs() noexcept {
+    static const long v = numberOr("TR104_REBOOT_WAIT_MS", 1000);
+    return v;
+}
+
 }  // namespace tr104::settings

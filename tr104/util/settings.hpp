@@ -14,5 +14,7 @@ const char* restartCommand() noexcept;
 long restartDelayMs() noexcept;
 // TR104_TEST_WAIT_UNIT_MS: how long one second of the line test end waits lasts, in ms (1000).
 long testWaitUnitMs() noexcept;
+// TR104_REBOOT_WAIT_MS: pause before the restart of the voice operation (1000).
+long rebootWaitMs() noexcept;
 
 }  // namespace tr104::settings
