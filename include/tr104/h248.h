@@ -157,6 +157,49 @@ TR104_API int Tr104EphemeralTermIDNameH248(int nFlag, char *pEphName, int *nLoca
 TR104_API int Tr104EphemeralTermIDFirstName(int nFlag, char *pEphName) TR104_NOEXCEPT;
 TR104_API int Tr104EphemeralTermIDFirstNameH248(int nFlag, char *pEphName) TR104_NOEXCEPT;
 
+/* ---- Heartbeat, transaction timers and registration ---- */
+
+/* Heartbeat mode 0 to 2, cycle and count 1 to 65535, format 0 or 1. */
+TR104_API int Tr104HeartbeatMode(int nFlag, unsigned int *pHeartbeatMode) TR104_NOEXCEPT;
+TR104_API int Tr104HeartbeatModeH248(int nFlag, unsigned int *pHeartbeatMode) TR104_NOEXCEPT;
+TR104_API int Tr104HeartbeatCycle(int nFlag, unsigned int *pHeartbeatCycle) TR104_NOEXCEPT;
+TR104_API int Tr104HeartbeatCycleH248(int nFlag, unsigned int *pHeartbeatCycle) TR104_NOEXCEPT;
+TR104_API int Tr104HeartbeatCount(int nFlag, unsigned int *pHeartbeatCount) TR104_NOEXCEPT;
+TR104_API int Tr104HeartbeatCountH248(int nFlag, unsigned int *pHeartbeatCount) TR104_NOEXCEPT;
+TR104_API int Tr104HeartbeatFormat(int nFlag, unsigned int *pHeartbeatFormat) TR104_NOEXCEPT;
+TR104_API int Tr104HeartbeatFormatH248(int nFlag, unsigned int *pHeartbeatFormat) TR104_NOEXCEPT;
+/* Get only, under every protocol: 1. */
+TR104_API int Tr104HeartbeatFlag(int nFlag, unsigned int *pHeartbeatFlag) TR104_NOEXCEPT;
+
+/* The transaction timers in whole seconds (carried in milliseconds): initial
+ * retransmission timer and retransmission cycle 1 to 20, retransmission time
+ * 1 to 60; the maximum retransmission count 1 to 65535; the three-way
+ * handshake 0 or 1. */
+TR104_API int Tr104RetranTimerInitial(int nFlag, unsigned int *pRetranTime) TR104_NOEXCEPT;
+TR104_API int Tr104RetranTimerInitialH248(int nFlag, unsigned int *pRetranTime) TR104_NOEXCEPT;
+TR104_API int Tr104RetransmissionCycle(int nFlag, unsigned int *pRetransmissionCycle) TR104_NOEXCEPT;
+TR104_API int Tr104RetransmissionCycleH248(int nFlag, unsigned int *pRetransmissionCycle) TR104_NOEXCEPT;
+TR104_API int Tr104RetransmissionTime(int nFlag, unsigned int *pRetransmissionTime) TR104_NOEXCEPT;
+TR104_API int Tr104RetransmissionTimeH248(int nFlag, unsigned int *pRetransmissionTime) TR104_NOEXCEPT;
+TR104_API int Tr104MaxRetranCount(int nFlag, unsigned int *pMaxRetranCount) TR104_NOEXCEPT;
+TR104_API int Tr104MaxRetranCountH248(int nFlag, unsigned int *pMaxRetranCount) TR104_NOEXCEPT;
+TR104_API int Tr104ThreeHandShakeEnable(int nFlag, unsigned int *pHandShakeFlag) TR104_NOEXCEPT;
+TR104_API int Tr104ThreeHandShakeEnableH248(int nFlag, unsigned int *pHandShakeFlag) TR104_NOEXCEPT;
+
+/* The gateway's registration cycle, 1 to 300. */
+TR104_API int Tr104MgRegisterCycle(int nFlag, unsigned int *pRegisterCycle) TR104_NOEXCEPT;
+TR104_API int Tr104MgRegisterCycleH248(int nFlag, unsigned int *pRegisterCycle) TR104_NOEXCEPT;
+
+/* Client-local: the long timer (60) and the pending timer (10), any value;
+ * the register flag (0), 0 or 1; it does not register the gateway (that is
+ * Tr104MgcRegister). */
+TR104_API int Tr104LongTimer(int nFlag, unsigned int *pLongTime) TR104_NOEXCEPT;
+TR104_API int Tr104LongTimerH248(int nFlag, unsigned int *pLongTime) TR104_NOEXCEPT;
+TR104_API int Tr104PendingTimer(int nFlag, unsigned int *pPendingTime) TR104_NOEXCEPT;
+TR104_API int Tr104PendingTimerH248(int nFlag, unsigned int *pPendingTime) TR104_NOEXCEPT;
+TR104_API int Tr104MgRegister(int nFlag, unsigned int *pRegisterFlag) TR104_NOEXCEPT;
+TR104_API int Tr104MgRegisterH248(int nFlag, unsigned int *pRegisterFlag) TR104_NOEXCEPT;
+
 TR104_END_DECLS
 
 #endif

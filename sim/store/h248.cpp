@@ -1,8 +1,9 @@
 // The H.248 media gateway of the simulated voice process: its two controllers,
 // the controller in use and its link status, the gateway's identity, local
 // port and authentication method, the SIP server status that the same status
-// parameter reads under SIP, and the termination naming rules with the names
-// it derives from them. A set changes the fields its change mask
+// parameter reads under SIP, the termination naming rules with the names it
+// derives from them, the heartbeat, the transaction timers (in milliseconds)
+// and the registration cycle. A set changes the fields its change mask
 // names (the whole record for a record without a mask); a get answers the
 // stored record. Registering makes the named controller (the primary when the
 // request names none) the one in use.
@@ -25,10 +26,13 @@ using tr104::MgAuthRecord;
 using tr104::MgcCfgRecord;
 using tr104::MgIdRecord;
 using tr104::MgLocalPortRecord;
+using tr104::AliveParamRecord;
 using tr104::EphNameRecord;
 using tr104::PhyNameRecord;
+using tr104::RegMgRecord;
 using tr104::SipRegisterRecord;
 using tr104::TermIdRecord;
+using tr104::TransTimeRecord;
 
 // Link status codes this simulation uses (the library reports 0 as 1 and 2 as 0).
 constexpr std::uint32_t kLinkUp = 0;
@@ -255,12 +259,49 @@ void installNaming(Store& store) {
     });
 }
 
+// ------------------------------------------------------------ heartbeat and timers
+
+void installTimers(Store& store) {
+    auto alive = std::make_shared<AliveParamRecord>();
+    std::memset(alive.get(), 0, sizeof *alive);
+    alive->nMode = 1;
+    alive->nCycle = 60;
+    alive->nCount = 3;
+    alive->ucFormat = 0;
+    installRecord(store, alive, cmd::GET_ALIVE_PARAM, cmd::SET_ALIVE_PARAM,
+                  {TR104SIM_PART(AliveParamRecord, nCycle, tr104::kAliveCycleBit),
+                   TR104SIM_PART(AliveParamRecord, nCount, tr104::kAliveCountBit),
+                   TR104SIM_PART(AliveParamRecord, ucFormat, tr104::kAliveFormatBit),
+                   TR104SIM_PART(AliveParamRecord, nMode, tr104::kAliveModeBit)});
+
+    auto trans = std::make_shared<TransTimeRecord>();
+    std::memset(trans.get(), 0, sizeof *trans);
+    trans->nRetranTimerInitial = 2000;
+    trans->nRetransmissionCycle = 4000;
+    trans->nRetransmissionTime = 30000;
+    trans->nMaxRetranCount = 5;
+    trans->nThreeHandShake = 1;
+    installRecord(store, trans, cmd::GET_TRANS_TIME, cmd::SET_TRANS_TIME,
+                  {TR104SIM_PART(TransTimeRecord, nRetranTimerInitial, tr104::kTransInitialBit),
+                   TR104SIM_PART(TransTimeRecord, nRetransmissionCycle, tr104::kTransCycleBit),
+                   TR104SIM_PART(TransTimeRecord, nRetransmissionTime, tr104::kTransTimeBit),
+                   TR104SIM_PART(TransTimeRecord, nMaxRetranCount, tr104::kTransMaxCountBit),
+                   TR104SIM_PART(TransTimeRecord, nThreeHandShake, tr104::kTransHandShakeBit)});
+
+    auto reg = std::make_shared<RegMgRecord>();
+    std::memset(reg.get(), 0, sizeof *reg);
+    reg->nRegisterCycle = 60;
+    installRecord(store, reg, cmd::GET_REGMG_PARAM, cmd::SET_REGMG_PARAM,
+                  {TR104SIM_PART(RegMgRecord, nRegisterCycle, 0)});
+}
+
 }  // namespace
 
 void installH248(Store& store) {
     installControllers(store);
     installIdentity(store);
     installNaming(store);
+    installTimers(store);
 }
 
 }  // namespace tr104sim

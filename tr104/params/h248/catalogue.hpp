@@ -45,4 +45,22 @@
     P(Tr104EphemeralTermIDFirstName,  DEVICE_INT, TEXT, 35, R,  H248_ONLY, H248, "X_Gateway.H248.EphemeralTermIDFirstName", 0)
 // clang-format on
 
-#define TR104_CATALOGUE_H248(P) TR104_CATALOGUE_H248_MGC(P) TR104_CATALOGUE_H248_NAMING(P)
+// clang-format off
+#define TR104_CATALOGUE_H248_TIMERS(P) \
+    P(Tr104HeartbeatMode,        DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.HeartbeatMode", 0) \
+    P(Tr104HeartbeatCycle,       DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.HeartbeatCycle", 0) \
+    P(Tr104HeartbeatCount,       DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.HeartbeatCount", 0) \
+    P(Tr104HeartbeatFormat,      DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.HeartbeatFormat", 0) \
+    P(Tr104HeartbeatFlag,        DEVICE_INT, WORD, 0, R,  ANY,       NONE, "X_Gateway.H248.HeartbeatFlag", 0) \
+    P(Tr104RetranTimerInitial,   DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.RetranIntervalTimer", 0) \
+    P(Tr104RetransmissionCycle,  DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.RetransmissionCycle", 0) \
+    P(Tr104RetransmissionTime,   DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.RetransmissionTime", 0) \
+    P(Tr104MaxRetranCount,       DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.MaxRetranCount", 0) \
+    P(Tr104ThreeHandShakeEnable, DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.ThreeHandShake", 0) \
+    P(Tr104MgRegisterCycle,      DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.RegisterCycle", 0) \
+    P(Tr104LongTimer,            DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.LongTimer", kLocal) \
+    P(Tr104PendingTimer,         DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.PendingTimer", kLocal) \
+    P(Tr104MgRegister,           DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.RegisterFlag", kLocal)
+// clang-format on
+
+#define TR104_CATALOGUE_H248(P) TR104_CATALOGUE_H248_MGC(P) TR104_CATALOGUE_H248_NAMING(P) TR104_CATALOGUE_H248_TIMERS(P)
