@@ -1,10 +1,10 @@
 // The simulated voice process's answers to the plain record-field rows of a
-// family's catalogue. A family hands over the records it keeps (per line, index
-// 1 and 2, or one for the whole gateway at index 0), and every kinds::Field row
-// of its catalogue (the sip, h248 and common members of tr104::rows::<name>)
-// whose record is among them is answered from them: a get command replies the
-// stored record of the request's line, a set command copies the row's member,
-// and only it, into the stored record. Rows that share a set command are told
+// family's catalogue. Every kinds::Field row of the catalogue (the sip, h248
+// and common members of tr104::rows::<name>) is answered from records kept per
+// get command (per line, index 1 and 2, or one for the whole gateway at index
+// 0): a get command replies the stored record of the request's line, a set
+// command copies the row's member, and only it, into the records of the row's
+// get command. Rows that share a set command are told
 // apart by their preset: a row applies only when the request carries its
 // preset value. A request for line 0 of a per-line record reads line 1 and
 // writes both lines; a line above 2 is not answered.
@@ -13,11 +13,13 @@
 // after serve(): a later registration of a command replaces this one.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <stdexcept>
 #include <functional>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -44,13 +46,13 @@ inline constexpr bool kIsFieldRow = detail::IsField<std::remove_cvref_t<T>>::val
 
 inline constexpr std::uint32_t kServedLines = 2;
 
-template <class... Recs>
+// The records of one get command (or of a set command without a get), by line.
+template <class Rec>
+using LineRecords = std::array<Rec, kServedLines + 1>;
+
 class CatalogueServer {
 public:
-    // records: per record type an array of kServedLines + 1 records; owner keeps them alive for as
-    // long as the store's handlers live.
-    CatalogueServer(Store& store, std::shared_ptr<const void> owner, Recs (*... records)[kServedLines + 1])
-        : store_(store), owner_(std::move(owner)), records_(records...) {}
+    explicit CatalogueServer(Store& store) : store_(store) {}
 
     // Serves the rows of the given rows structs (a trailing void is ignored).
     template <class... Rows>
@@ -58,7 +60,38 @@ public:
         (serveRows<Rows>(), ...);
     }
 
+    // The stored records of a get command (a set-only row: of its set command), zero-filled when
+    // first asked for; a family sets its starting values here.
+    template <class Rec>
+    LineRecords<Rec>& records(std::uint32_t cmd) {
+        Kept& kept = kept_[cmd];
+        if (kept.data == nullptr) {
+            auto owned = std::make_shared<LineRecords<Rec>>();
+            std::memset(owned->data(), 0, sizeof(LineRecords<Rec>));
+            kept = {owned, owned.get(), &kTypeTag<Rec>};
+        }
+        if (kept.type != &kTypeTag<Rec>) throw std::logic_error("two records of different types share a command");
+        return *static_cast<LineRecords<Rec>*>(kept.data);
+    }
+
+    // Keeps the records of a command in an array that other handlers answer from too (the store's
+    // SIP line records); call it before serve().
+    template <class Rec>
+    void keepIn(std::uint32_t cmd, Rec (*records)[kServedLines + 1]) {
+        static_assert(sizeof(LineRecords<Rec>) == sizeof(Rec[kServedLines + 1]));
+        kept_[cmd] = {nullptr, records, &kTypeTag<Rec>};
+    }
+
 private:
+    template <class T>
+    static inline const char kTypeTag = 0;
+
+    struct Kept {
+        std::shared_ptr<void> owner;
+        void* data = nullptr;
+        const char* type = nullptr;
+    };
+
     template <class Rows>
     void serveRows() {
         if constexpr (!std::is_void_v<Rows>) {
@@ -70,10 +103,7 @@ private:
 
     template <class Row>
     void serveRow(const Row& row) {
-        if constexpr (kIsFieldRow<Row>) {
-            using Rec = typename Row::Record;
-            if constexpr ((std::is_same_v<Rec, Recs> || ...)) serveField(row, std::get<Rec(*)[kServedLines + 1]>(records_));
-        }
+        if constexpr (kIsFieldRow<Row>) serveField(row);
     }
 
     // The stored records a request is for: one index, or both lines (a set of line 0). Empty when
@@ -92,14 +122,17 @@ private:
         return {line};
     }
 
-    template <class Row, class Rec>
-    void serveField(const Row& row, Rec (*records)[kServedLines + 1]) {
-        std::shared_ptr<const void> owner = owner_;
+    template <class Row>
+    void serveField(const Row& row) {
+        using Rec = typename Row::Record;
+        const std::uint32_t key = row.cmd.get != 0 ? row.cmd.get : row.cmd.set;
+        LineRecords<Rec>* stored = &records<Rec>(key);
+        const std::shared_ptr<void> owner = kept_[key].owner;
         if (row.cmd.get != 0) {
-            store_.on(row.cmd.get, [row, records, owner](const Request& req, Reply& reply) {
+            store_.on(row.cmd.get, [row, stored, owner](const Request& req, Reply& reply) {
                 const auto lines = linesOf(row, req.record<Rec>(), false);
                 if (lines.empty()) return false;
-                reply.set((*records)[lines.front()]);
+                reply.set((*stored)[lines.front()]);
                 return true;
             });
         }
@@ -107,13 +140,13 @@ private:
         auto& appliers = setters_[row.cmd.set];
         if (!appliers) {
             appliers = std::make_shared<std::vector<Applier>>();
-            store_.on(row.cmd.set, [appliers, owner](const Request& req, Reply&) {
+            store_.on(row.cmd.set, [appliers](const Request& req, Reply&) {
                 bool answered = false;
                 for (const Applier& apply : *appliers) answered = apply(req) || answered;
                 return answered;
             });
         }
-        appliers->push_back([row, records](const Request& req) {
+        appliers->push_back([row, stored, owner](const Request& req) {
             const Rec in = req.record<Rec>();
             const auto lines = linesOf(row, in, true);
             if (lines.empty()) return false;
@@ -121,7 +154,7 @@ private:
                 constexpr auto preset = decltype(row.preset)::kMember;
                 if (static_cast<std::uint32_t>(in.*preset) != row.preset.value) return true;
             }
-            for (const std::uint32_t line : lines) copyMember<Row::kMember>((*records)[line], in);
+            for (const std::uint32_t line : lines) copyMember<Row::kMember>((*stored)[line], in);
             return true;
         });
     }
@@ -138,8 +171,7 @@ private:
     using Applier = std::function<bool(const Request&)>;
 
     Store& store_;
-    std::shared_ptr<const void> owner_;
-    std::tuple<Recs (*)[kServedLines + 1]...> records_;
+    std::map<std::uint32_t, Kept> kept_;
     std::map<std::uint32_t, std::shared_ptr<std::vector<Applier>>> setters_;
 };
 
