@@ -19,6 +19,8 @@
 #include "tr104/params/network/catalogue.hpp"
 #include "tr104/params/device/catalogue.hpp"
 #include "tr104/params/sip_agent/rows.hpp"
+#include "tr104/params/profile_settings/catalogue.hpp"
+#include "tr104/params/profile_settings/rows.hpp"
 #include "tr104/tr104.h"
 #include "tr104sim/catalogue_serve.hpp"
 #include "tr104sim/store.hpp"
@@ -50,6 +52,7 @@ const std::vector<Entry>& catalogue() {
         TR104_CATALOGUE_MEDIA(AGREE_ENTRY)
         TR104_CATALOGUE_NETWORK(AGREE_ENTRY) TR104_CATALOGUE_DEVICE(AGREE_ENTRY)
         TR104_CATALOGUE_SIP_AGENT(AGREE_ENTRY) TR104_CATALOGUE_SIP_EXTENSIONS(AGREE_ENTRY)
+        TR104_CATALOGUE_PROFILE_SETTINGS(AGREE_ENTRY)
     };
     return all;
 }
@@ -90,7 +93,7 @@ struct Asked {
 
 template <class Field>
 void addGet(std::vector<Asked>& out, const char* name, const char* member, const Field& row, tr104sim::Protocol p) {
-    if constexpr (tr104sim::kIsFieldRow<Field>) {
+    {
         if (row.cmd.get == 0) return;
         using Rec = typename Field::Record;
         Rec rec{};
@@ -103,12 +106,17 @@ void addGet(std::vector<Asked>& out, const char* name, const char* member, const
 
 template <class Rows>
 void addGets(std::vector<Asked>& out, const char* name) {
-    if constexpr (requires { Rows::sip; }) addGet(out, name, "sip", Rows::sip, tr104sim::Protocol::Sip);
-    if constexpr (requires { Rows::h248; }) addGet(out, name, "h248", Rows::h248, tr104sim::Protocol::H248);
-    if constexpr (requires { Rows::common; }) {
-        addGet(out, name, "common", Rows::common, tr104sim::Protocol::Sip);
-        addGet(out, name, "common", Rows::common, tr104sim::Protocol::H248);
-    }
+    if constexpr (requires { Rows::sip; })
+        if constexpr (tr104sim::kIsFieldRow<decltype(Rows::sip)>)
+            addGet(out, name, "sip", Rows::sip, tr104sim::Protocol::Sip);
+    if constexpr (requires { Rows::h248; })
+        if constexpr (tr104sim::kIsFieldRow<decltype(Rows::h248)>)
+            addGet(out, name, "h248", Rows::h248, tr104sim::Protocol::H248);
+    if constexpr (requires { Rows::common; })
+        if constexpr (tr104sim::kIsFieldRow<decltype(Rows::common)>) {
+            addGet(out, name, "common", Rows::common, tr104sim::Protocol::Sip);
+            addGet(out, name, "common", Rows::common, tr104sim::Protocol::H248);
+        }
 }
 
 #define AGREE_GETS(name, ...) addGets<::tr104::rows::name>(all, #name);
@@ -118,6 +126,7 @@ std::vector<Asked> plainGets() {
     std::vector<Asked> all;
     TR104_CATALOGUE_LINE_SERVICES(AGREE_GETS)
     TR104_CATALOGUE_SIP_AGENT_SERVED(AGREE_GETS) TR104_CATALOGUE_SIP_EXTENSIONS_SERVED(AGREE_GETS)
+    TR104_CATALOGUE_PROFILE_SETTINGS(AGREE_GETS)
     return all;
 }
 

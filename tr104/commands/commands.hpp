@@ -11,3 +11,4 @@
 #include "tr104/commands/stats.hpp"
 #include "tr104/commands/h248.hpp"
 #include "tr104/commands/network.hpp"
+#include "tr104/commands/profile_settings.hpp"

@@ -95,15 +95,14 @@ private:
     template <class Rows>
     void serveRows() {
         if constexpr (!std::is_void_v<Rows>) {
-            if constexpr (requires { Rows::sip; }) serveRow(Rows::sip);
-            if constexpr (requires { Rows::h248; }) serveRow(Rows::h248);
-            if constexpr (requires { Rows::common; }) serveRow(Rows::common);
+            // A row of another kind is not touched: it may name the library's own globals.
+            if constexpr (requires { Rows::sip; })
+                if constexpr (kIsFieldRow<decltype(Rows::sip)>) serveField(Rows::sip);
+            if constexpr (requires { Rows::h248; })
+                if constexpr (kIsFieldRow<decltype(Rows::h248)>) serveField(Rows::h248);
+            if constexpr (requires { Rows::common; })
+                if constexpr (kIsFieldRow<decltype(Rows::common)>) serveField(Rows::common);
         }
-    }
-
-    template <class Row>
-    void serveRow(const Row& row) {
-        if constexpr (kIsFieldRow<Row>) serveField(row);
     }
 
     // The stored records a request is for: one index, or both lines (a set of line 0). Empty when

@@ -3,11 +3,18 @@
 // port's profile; a set writes port 1, port 2, or both in turn (nLocate[2] 0).
 #include <cstring>
 
-#include "tr104/params/line_services/service_kind.hpp"
+#include "tr104/kinds/field.hpp"
 #include "tr104/params/profile/dsp_profile.hpp"
+#include "tr104/params/profile_settings/rows.hpp"
 
-namespace tr104::param {
+namespace tr104::profile_settings {
 namespace {
+
+using namespace tr104::param;
+using kinds::Say;
+using kinds::shownValue;
+using kinds::tell;
+using kinds::With;
 
 using profile::H248ProfileStack;
 using profile::Order;
@@ -40,8 +47,8 @@ const DtmfMethod* byName(const char* name) noexcept {
 struct SipDtmf {
     using Stack = SipProfileStack;
     static constexpr ProfileWrite<Stack> kWrite{kSipMaskDtmfMethod, Order::CreateFirst};
-    static constexpr Say kEntry{"nFlag[%d], *pDTMFMethod[%s] nLocate[2] [%d]\n", With::FlagValueLine};
-    static constexpr Say kTrace{"get DTMFMethod[%s]\n", With::Value};
+    static constexpr Say<char> kEntry{"nFlag[%d], *pDTMFMethod[%s] nLocate[2] [%d]\n", With::FlagValueLine};
+    static constexpr Say<char> kTrace{"get DTMFMethod[%s]\n", With::Value};
 
     // Port 0 reads port 1.
     static u32 portRead(u32 line) noexcept { return line == 0 ? 1 : line; }
@@ -55,10 +62,10 @@ struct SipDtmf {
         p.ucDtmfMethod = static_cast<std::uint8_t>(m.sipCode);
     }
     static void sayGetFailed(const char* fn, u32, const SipDspProfile&) noexcept {
-        say(fn, "get DTMF method error.\n");
+        TR104_DEBUG(fn, "get DTMF method error.\n");
     }
     static void sayUnknown(const char* fn, const SipDspProfile& p) noexcept {
-        sayf(fn, "DTMF method[%d] error.\n", static_cast<unsigned>(p.ucDtmfMethod));
+        TR104_DEBUG(fn, "DTMF method[%d] error.\n", static_cast<unsigned>(p.ucDtmfMethod));
     }
 };
 
@@ -76,8 +83,8 @@ struct FieldText {
 struct H248Dtmf {
     using Stack = H248ProfileStack;
     static constexpr ProfileWrite<Stack> kWrite{kH248MaskDtmfMethod, Order::CreateFirst};
-    static constexpr Say kEntry{"nFlag[%d], DTMFMethod[%s],nLocate[2]=[%d]\n", With::FlagValueLine};
-    static constexpr Say kTrace{"get port[%d] DTMFMethod[%s]\n", With::LineValue};
+    static constexpr Say<char> kEntry{"nFlag[%d], DTMFMethod[%s],nLocate[2]=[%d]\n", With::FlagValueLine};
+    static constexpr Say<char> kTrace{"get port[%d] DTMFMethod[%s]\n", With::LineValue};
 
     // The gateway has one method under H.248: a get always reads port 1.
     static u32 portRead(u32) noexcept { return 1; }
@@ -92,10 +99,11 @@ struct H248Dtmf {
         storeText(p.aDtmfMethod, sizeof p.aDtmfMethod, m.h248Name);
     }
     static void sayGetFailed(const char* fn, u32 port, const H248DspProfile& p) noexcept {
-        sayf(fn, "get line[%d] codec[%s] DTMFMethod flag error\n", port, FieldText(p.aCodecName).text);
+        TR104_DEBUG(fn, "get line[%d] codec[%s] DTMFMethod flag error\n", port,
+                    static_cast<const char*>(FieldText(p.aCodecName).text));
     }
     static void sayUnknown(const char* fn, const H248DspProfile& p) noexcept {
-        sayf(fn, "DTMF method[%s] error.\n", FieldText(p.aDtmfMethod).text);
+        TR104_DEBUG(fn, "DTMF method[%s] error.\n", static_cast<const char*>(FieldText(p.aDtmfMethod).text));
     }
 };
 
@@ -128,7 +136,7 @@ int setDtmfMethod(const char* fn, u32 line, const char* text) noexcept {
     return profile::setDspProfileField<Stack>(fn, line, Dtmf::kWrite, [&](typename Stack::Profile& p, bool) {
         const DtmfMethod* m = byName(text);
         if (m == nullptr || !Dtmf::stores(*m)) {
-            tell(fn, Say{"param error, DTMF Method[%s].\n", With::Value}, kSet, line, text);
+            tell(fn, Say<char>{"param error, DTMF Method[%s].\n", With::Value}, kSet, line, text);
             return kBadArgument;
         }
         Dtmf::store(p, *m);
@@ -148,16 +156,12 @@ int dtmfMethod(const char* fn, u32 nFlag, char* text, const u32* nLocate) noexce
 }
 
 }  // namespace
-}  // namespace tr104::param
 
-using namespace tr104::param;
+int run(const DtmfMethodSip&, Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    return dtmfMethod<SipDtmf>(fn.fn, nFlag, value, nLocate);
+}
+int run(const DtmfMethodH248&, Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    return dtmfMethod<H248Dtmf>(fn.fn, nFlag, value, nLocate);
+}
 
-TR104_EXPORT int Tr104ProfileDTMFMethodSip(unsigned int nFlag, char* pDTMFMethod, unsigned int* nLocate) noexcept {
-    return dtmfMethod<SipDtmf>("Tr104ProfileDTMFMethodSip", nFlag, pDTMFMethod, nLocate);
-}
-TR104_EXPORT int Tr104ProfileDTMFMethodH248(unsigned int nFlag, char* pDTMFMethod, unsigned int* nLocate) noexcept {
-    return dtmfMethod<H248Dtmf>("Tr104ProfileDTMFMethodH248", nFlag, pDTMFMethod, nLocate);
-}
-TR104_EXPORT int Tr104ProfileDTMFMethod(unsigned int nFlag, char* pDTMFMethod, unsigned int* nLocate) noexcept {
-    return dispatchBoth<Tr104ProfileDTMFMethodSip, Tr104ProfileDTMFMethodH248>(nFlag, pDTMFMethod, nLocate);
-}
+}  // namespace tr104::profile_settings

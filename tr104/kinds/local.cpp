@@ -1,20 +1,10 @@
-// The client-local settings: their globals, with the values every client
-// process starts from, and the generic get and set of a local word and text.
-#include "tr104/params/profile_settings/local_kind.hpp"
+// The generic get and set of a client-local word and text.
+#include "tr104/kinds/local.hpp"
 
 #include <cstring>
 #include <mutex>
 
-extern "C" {
-TR104_API char gProfileEnable[TR104_PROFILE_ENABLE_SIZE] = "Enabled";
-TR104_API unsigned int gProfileReset = 0;
-TR104_API char gProfileName[TR104_PROFILE_NAME_SIZE] = "VoiceProfile1";
-TR104_API unsigned int gVoiceServerType = 1;
-TR104_API char gDigitMapString[TR104_H248_DIGIT_MAP_SIZE] = "";
-TR104_API unsigned int gDigitMapEnableFlag = 0;
-}
-
-namespace tr104::param {
+namespace tr104::kinds {
 namespace {
 
 // One lock for all local texts of the process: they are short and seldom written.
@@ -22,8 +12,6 @@ std::mutex gLocalTextLock;
 
 // The longest local text, with its terminating zero.
 constexpr std::size_t kLocalTextMax = 256;
-static_assert(TR104_PROFILE_ENABLE_SIZE <= kLocalTextMax && TR104_PROFILE_NAME_SIZE <= kLocalTextMax &&
-              TR104_H248_DIGIT_MAP_SIZE <= kLocalTextMax);
 
 bool chosen(const LocalText& row, const char* value) noexcept {
     if (row.choices[0] == nullptr) return true;
@@ -34,14 +22,14 @@ bool chosen(const LocalText& row, const char* value) noexcept {
 
 }  // namespace
 
-int localWord(const LocalWord& row, const char* fn, u32 nFlag, u32* value) noexcept {
-    if (valueMissing(fn, value, row.arg)) return kBadArgument;
+int run(const LocalWord& row, Caller fn, u32 nFlag, u32* value, const u32*) noexcept {
+    if (valueMissing(fn.fn, value, row.arg)) return kBadArgument;
     tell(fn, row.entry, nFlag, 0, shownValue(nFlag, value));
     if (nFlag == kGet) {
         *value = __atomic_load_n(row.word, __ATOMIC_RELAXED);
         return kOk;
     }
-    if (nFlag != kSet) return badFlag(fn, nFlag);
+    if (nFlag != kSet) return badFlag(fn.fn, nFlag);
     if (*value > row.max) {
         tell(fn, row.badValue, nFlag, 0, value);
         return kBadArgument;
@@ -50,8 +38,8 @@ int localWord(const LocalWord& row, const char* fn, u32 nFlag, u32* value) noexc
     return kOk;
 }
 
-int localText(const LocalText& row, const char* fn, u32 nFlag, char* value) noexcept {
-    if (valueMissing(fn, value, row.arg)) return kBadArgument;
+int run(const LocalText& row, Caller fn, u32 nFlag, char* value, const u32*) noexcept {
+    if (valueMissing(fn.fn, value, row.arg)) return kBadArgument;
     tell(fn, row.entry, nFlag, 0, shownValue(nFlag, value));
     if (nFlag == kGet) {
         {
@@ -64,7 +52,7 @@ int localText(const LocalText& row, const char* fn, u32 nFlag, char* value) noex
         tell(fn, row.trace, nFlag, 0, value, row.capacity);
         return kOk;
     }
-    if (nFlag != kSet) return badFlag(fn, nFlag);
+    if (nFlag != kSet) return badFlag(fn.fn, nFlag);
     const std::size_t n = boundedLength(value, row.capacity);
     if (!chosen(row, value) || n >= row.capacity || row.capacity > kLocalTextMax) {
         tell(fn, row.badValue, nFlag, 0, value);
@@ -79,4 +67,4 @@ int localText(const LocalText& row, const char* fn, u32 nFlag, char* value) noex
     return kOk;
 }
 
-}  // namespace tr104::param
+}  // namespace tr104::kinds
