@@ -13,14 +13,18 @@
 
 #include "tools/tr104ctl/table.hpp"
 #include "tr104/params/capabilities/catalogue.hpp"
+#include "tr104/params/h248/catalogue.hpp"
 #include "tr104/params/line_services/catalogue.hpp"
 #include "tr104/params/line_services/rows.hpp"
 #include "tr104/params/media/catalogue.hpp"
 #include "tr104/params/network/catalogue.hpp"
 #include "tr104/params/device/catalogue.hpp"
 #include "tr104/params/sip_agent/rows.hpp"
+#include "tr104/params/physical/catalogue.hpp"
 #include "tr104/params/profile_settings/catalogue.hpp"
 #include "tr104/params/profile_settings/rows.hpp"
+#include "tr104/params/sip_agent/catalogue.hpp"
+#include "tr104/params/stats/catalogue.hpp"
 #include "tr104/tr104.h"
 #include "tr104sim/catalogue_serve.hpp"
 #include "tr104sim/store.hpp"
@@ -53,6 +57,12 @@ const std::vector<Entry>& catalogue() {
         TR104_CATALOGUE_NETWORK(AGREE_ENTRY) TR104_CATALOGUE_DEVICE(AGREE_ENTRY)
         TR104_CATALOGUE_SIP_AGENT(AGREE_ENTRY) TR104_CATALOGUE_SIP_EXTENSIONS(AGREE_ENTRY)
         TR104_CATALOGUE_PROFILE_SETTINGS(AGREE_ENTRY)
+        TR104_CATALOGUE_SIP_AGENT(AGREE_ENTRY)
+        TR104_CATALOGUE_PORT_SETTINGS(AGREE_ENTRY)
+        TR104_CATALOGUE_LINE_TEST(AGREE_ENTRY)
+        TR104_CATALOGUE_CALL_TEST(AGREE_ENTRY)
+        TR104_CATALOGUE_STATS(AGREE_ENTRY)
+        TR104_CATALOGUE_H248(AGREE_ENTRY)
     };
     return all;
 }

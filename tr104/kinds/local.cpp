@@ -13,7 +13,7 @@ std::mutex gLocalTextLock;
 // The longest local text, with its terminating zero.
 constexpr std::size_t kLocalTextMax = 256;
 
-bool chosen(const LocalText& row, const char* value) noexcept {
+bool chosen(const ClientText& row, const char* value) noexcept {
     if (row.choices[0] == nullptr) return true;
     for (const char* choice : row.choices)
         if (choice != nullptr && sameText(value, choice)) return true;
@@ -22,7 +22,7 @@ bool chosen(const LocalText& row, const char* value) noexcept {
 
 }  // namespace
 
-int run(const LocalWord& row, Caller fn, u32 nFlag, u32* value, const u32*) noexcept {
+int run(const ClientWord& row, Caller fn, u32 nFlag, u32* value, const u32*) noexcept {
     if (valueMissing(fn.fn, value, row.arg)) return kBadArgument;
     tell(fn, row.entry, nFlag, 0, shownValue(nFlag, value));
     if (nFlag == kGet) {
@@ -38,7 +38,7 @@ int run(const LocalWord& row, Caller fn, u32 nFlag, u32* value, const u32*) noex
     return kOk;
 }
 
-int run(const LocalText& row, Caller fn, u32 nFlag, char* value, const u32*) noexcept {
+int run(const ClientText& row, Caller fn, u32 nFlag, char* value, const u32*) noexcept {
     if (valueMissing(fn.fn, value, row.arg)) return kBadArgument;
     tell(fn, row.entry, nFlag, 0, shownValue(nFlag, value));
     if (nFlag == kGet) {

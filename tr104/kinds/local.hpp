@@ -12,7 +12,7 @@
 namespace tr104::kinds {
 
 // A word; a set above max is refused.
-struct LocalWord {
+struct ClientWord {
     using Value = u32;
     const char* arg;
     u32* word;
@@ -21,11 +21,11 @@ struct LocalWord {
     Say<u32> badValue{};  // a set value was refused
 };
 
-int run(const LocalWord& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept;
+int run(const ClientWord& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept;
 
 // A text of at most capacity - 1 characters; a set of a longer text is refused. Where the row
 // lists choices, a set takes exactly one of them (compared with case).
-struct LocalText {
+struct ClientText {
     using Value = char;
     static constexpr std::size_t kMaxChoices = 4;
     const char* arg;
@@ -38,6 +38,6 @@ struct LocalText {
     Say<char> badValue{};              // a set text was refused
 };
 
-int run(const LocalText& row, Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept;
+int run(const ClientText& row, Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept;
 
 }  // namespace tr104::kinds

@@ -23,7 +23,7 @@ using param::u32;
 // The server type: a local word whose set also tells the voice process its protocol (2 is H.248,
 // 0 and 1 are SIP).
 struct ServerType {
-    kinds::LocalWord word;
+    kinds::ClientWord word;
 };
 int run(const ServerType& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept;
 
@@ -96,7 +96,7 @@ namespace tr104::rows {
 // ------------------------------------------------------- client-local values
 
 struct Tr104ProfileEnable {
-    static constexpr kinds::LocalText common{"pProfileEnable",
+    static constexpr kinds::ClientText common{"pProfileEnable",
                                              gProfileEnable,
                                              sizeof gProfileEnable,
                                              {"Disabled", "Quiescent", "Enabled"},
@@ -106,10 +106,10 @@ struct Tr104ProfileEnable {
                                              {"param error, pProfileEnable[%s]\n", kinds::With::Value}};
 };
 struct Tr104ProfileReset {
-    static constexpr kinds::LocalWord common{"pProfileReset", &gProfileReset, ~0u};
+    static constexpr kinds::ClientWord common{"pProfileReset", &gProfileReset, ~0u};
 };
 struct Tr104ProfileName {
-    static constexpr kinds::LocalText common{"pProfileName",
+    static constexpr kinds::ClientText common{"pProfileName",
                                              gProfileName,
                                              sizeof gProfileName,
                                              {},
@@ -145,7 +145,7 @@ struct Tr104ProfileMaxSessions {
 // Under H.248 the digit map and its enable are client-local.
 struct Tr104ProfileDigitMapString {
     static constexpr profile_settings::DigitMapSip sip{};
-    static constexpr kinds::LocalText h248{"pDigitMapString",
+    static constexpr kinds::ClientText h248{"pDigitMapString",
                                            gDigitMapString,
                                            sizeof gDigitMapString,
                                            {},
@@ -158,7 +158,7 @@ struct Tr104ProfileDigitMapEnable {
     static constexpr profile_settings::DigitMapEnableSip sip{
         {"pDigitMapEnable", kinds::kNoLine, {cmd::GET_DIGITMAP_ENABLE_ID, 0}, {},
          {.getFail = {"get DigitMapEnable error \n"}, .trace = {"get DigitMapEnable[%d]\n", kinds::With::Value}}}};
-    static constexpr kinds::LocalWord h248{"pDigitMapEnable", &gDigitMapEnableFlag, 1, {}, {"set param error \n"}};
+    static constexpr kinds::ClientWord h248{"pDigitMapEnable", &gDigitMapEnableFlag, 1, {}, {"set param error \n"}};
 };
 
 struct Tr104ProfileDTMFMethod {
