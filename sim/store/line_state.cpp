@@ -4,14 +4,17 @@
 // enable state. The bound profile (index and name) is whatever the profile
 // family left in the shared records.
 #include <cstring>
-#include <memory>
 
+#include "tr104/params/line_sip/catalogue.hpp"
+#include "tr104/params/line_sip/line_state_rows.hpp"
+#include "tr104sim/catalogue_serve.hpp"
 #include "tr104sim/store.hpp"
 
 namespace tr104sim {
 
 namespace {
 
+namespace cmd = tr104::cmd;
 using tr104::H248LineEnableRecord;
 using tr104::H248LineRegisterRecord;
 using tr104::H248PortStatusRecord;
@@ -29,11 +32,6 @@ void putText(char (&field)[N], const char* text) {
 
 // The line number of a request; 0 when it is not 1 or 2 (the request is then not answered).
 std::uint32_t lineOf(std::uint32_t line) { return line == 1 || line == 2 ? line : 0; }
-
-struct H248State {
-    std::uint32_t enable[3] = {0, 1, 1};
-    std::uint32_t echoCancelInUse[3] = {0, 1, 1};
-};
 
 void startSip(Store& store) {
     for (std::uint32_t line = 1; line <= 2; ++line) {
@@ -61,33 +59,15 @@ void startH248(Store& store) {
 }
 
 void installSip(Store& store) {
-    // The gets answer the line's whole record.
-    for (std::uint32_t cmd : {0x40d5u, 0x40d3u, 0x40d4u}) {
-        store.on(cmd, [&store](const Request& req, Reply& reply) {
-            const std::uint32_t line = lineOf(req.record<SipLineRecord>().nPort);
-            if (line == 0) return false;
-            reply.set(store.sipLine[line]);
-            return true;
-        });
-    }
-    store.on(0x40d6, [&store](const Request& req, Reply&) {
-        const SipLineRecord r = req.record<SipLineRecord>();
-        const std::uint32_t line = lineOf(r.nPort);
+    // The status block answers the line's whole record.
+    store.on(cmd::GET_PORT_STATUS_ID, [&store](const Request& req, Reply& reply) {
+        const std::uint32_t line = lineOf(req.record<SipLineRecord>().nPort);
         if (line == 0) return false;
-        store.sipLine[line].nLineEnable = r.nLineEnable;
-        return true;
-    });
-    store.on(0x40d2, [&store](const Request& req, Reply&) {
-        const SipLineRecord r = req.record<SipLineRecord>();
-        const std::uint32_t line = lineOf(r.nPort);
-        if (line == 0) return false;
-        char name[sizeof r.aDisplayName + 1] = {};
-        std::memcpy(name, r.aDisplayName, sizeof r.aDisplayName);
-        putText(store.sipLine[line].aDisplayName, name);
+        reply.set(store.sipLine[line]);
         return true;
     });
     for (const bool doRegister : {true, false}) {
-        store.on(doRegister ? 0x4025 : 0x4026, [&store, doRegister](const Request& req, Reply&) {
+        store.on(doRegister ? cmd::REGISTER_LINE_ID : cmd::UNREGISTER_LINE_ID, [&store, doRegister](const Request& req, Reply&) {
             const std::uint32_t line = lineOf(req.record<SipLineRecord>().nPort);
             if (line == 0) return false;
             SipLineRecord& r = store.sipLine[line];
@@ -99,25 +79,8 @@ void installSip(Store& store) {
 }
 
 void installH248(Store& store) {
-    auto state = std::make_shared<H248State>();
-    store.on(0x3066, [state](const Request& req, Reply& reply) {
-        H248LineEnableRecord r = req.record<H248LineEnableRecord>();
-        const std::uint32_t line = lineOf(r.nLine);
-        if (line == 0) return false;
-        r.nLineEnable = state->enable[line];
-        r.nEchoCancelInUse = state->echoCancelInUse[line];
-        reply.set(r);
-        return true;
-    });
-    store.on(0x3067, [state](const Request& req, Reply&) {
-        const H248LineEnableRecord r = req.record<H248LineEnableRecord>();
-        const std::uint32_t line = lineOf(r.nLine);
-        if (line == 0) return false;
-        state->enable[line] = r.nLineEnable;
-        return true;
-    });
     for (const bool doRegister : {true, false}) {
-        store.on(doRegister ? 0x3051 : 0x3052, [&store, doRegister](const Request& req, Reply&) {
+        store.on(doRegister ? cmd::H248_REGISTER_LINE_ID : cmd::H248_UNREGISTER_LINE_ID, [&store, doRegister](const Request& req, Reply&) {
             const H248LineRegisterRecord r = req.record<H248LineRegisterRecord>();
             const std::uint32_t line = lineOf(r.aLine[0]);
             if (line == 0 || r.aLine[1] != line) return false;
@@ -125,7 +88,7 @@ void installH248(Store& store) {
             return true;
         });
     }
-    store.on(0x300b, [&store](const Request& req, Reply& reply) {
+    store.on(cmd::H248_GET_PORT_STATUS_ID, [&store](const Request& req, Reply& reply) {
         const std::uint32_t line = lineOf(static_cast<std::uint32_t>(req.record<H248PortStatusRecord>().cPort));
         if (line == 0) return false;
         reply.set(store.h248Port[line]);
@@ -138,6 +101,18 @@ void installH248(Store& store) {
 void installLineState(Store& store) {
     startSip(store);
     startH248(store);
+    // The enable and the display name: SIP in the shared line records, H.248 in the enable records
+    // (whose gets also answer the echo canceller word).
+    CatalogueServer server(store);
+    server.keepIn(cmd::GET_LINE_ENABLE_ID, &store.sipLine);
+    server.keepIn(cmd::GET_PORT_DISPLAY_NAME_ID, &store.sipLine);
+    server.serve<TR104_CATALOGUE_LINE_STATE(TR104SIM_ROW) void>();
+    auto& h248Enable = server.records<H248LineEnableRecord>(cmd::GET_LINE_ENABLE_H248);
+    for (std::uint32_t line = 1; line <= 2; ++line) {
+        h248Enable[line].nLine = line;
+        h248Enable[line].nLineEnable = 1;
+        h248Enable[line].nEchoCancelInUse = 1;
+    }
     installSip(store);
     installH248(store);
 }

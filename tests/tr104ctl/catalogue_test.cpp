@@ -16,6 +16,8 @@
 #include "tr104/params/h248/catalogue.hpp"
 #include "tr104/params/line_services/catalogue.hpp"
 #include "tr104/params/line_services/rows.hpp"
+#include "tr104/params/line_sip/catalogue.hpp"
+#include "tr104/params/line_sip/line_state_rows.hpp"
 #include "tr104/params/media/catalogue.hpp"
 #include "tr104/params/network/catalogue.hpp"
 #include "tr104/params/device/catalogue.hpp"
@@ -53,6 +55,7 @@ const std::vector<Entry>& catalogue() {
     static const std::vector<Entry> all = {
         TR104_CATALOGUE_CAPABILITIES(AGREE_ENTRY)
         TR104_CATALOGUE_LINE_SERVICES(AGREE_ENTRY)
+        TR104_CATALOGUE_LINE_STATE(AGREE_ENTRY)
         TR104_CATALOGUE_MEDIA(AGREE_ENTRY)
         TR104_CATALOGUE_NETWORK(AGREE_ENTRY) TR104_CATALOGUE_DEVICE(AGREE_ENTRY)
         TR104_CATALOGUE_SIP_AGENT(AGREE_ENTRY) TR104_CATALOGUE_SIP_EXTENSIONS(AGREE_ENTRY)
@@ -136,6 +139,7 @@ std::vector<Asked> plainGets() {
     std::vector<Asked> all;
     TR104_CATALOGUE_LINE_SERVICES(AGREE_GETS)
     TR104_CATALOGUE_SIP_AGENT_SERVED(AGREE_GETS) TR104_CATALOGUE_SIP_EXTENSIONS_SERVED(AGREE_GETS)
+    TR104_CATALOGUE_LINE_STATE(AGREE_GETS)
     TR104_CATALOGUE_PROFILE_SETTINGS(AGREE_GETS)
     return all;
 }

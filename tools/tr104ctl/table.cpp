@@ -8,6 +8,7 @@
 #include "tr104/params/capabilities/catalogue.hpp"
 #include "tr104/params/media/catalogue.hpp"
 #include "tr104/params/line_services/catalogue.hpp"
+#include "tr104/params/line_sip/catalogue.hpp"
 #include "tr104/params/sip_agent/catalogue.hpp"
 #include "tr104/params/physical/catalogue.hpp"
 #include "tr104/params/stats/catalogue.hpp"
@@ -17,7 +18,6 @@
 #include "tr104/params/profile_settings/catalogue.hpp"
 
 #include "tools/tr104ctl/rows/credentials.hpp"
-#include "tools/tr104ctl/rows/line.hpp"
 #include "tools/tr104ctl/rows/profile.hpp"
 #include "tools/tr104ctl/rows/protocol.hpp"
 #include "tools/tr104ctl/rows/servers.hpp"
@@ -30,6 +30,8 @@ inline constexpr Row kCapabilities[] = {TR104_CATALOGUE_CAPABILITIES(TR104CTL_RO
 inline constexpr Row kMedia[] = {TR104_CATALOGUE_MEDIA(TR104CTL_ROW)};
 inline constexpr Row kLineServices[] = {TR104_CATALOGUE_LINE_SERVICES(TR104CTL_ROW)};
 inline constexpr Row kSipAgent[] = {TR104_CATALOGUE_SIP_AGENT(TR104CTL_ROW) TR104_CATALOGUE_SIP_EXTENSIONS(TR104CTL_ROW)};
+inline constexpr Row kLine[] = {TR104_CATALOGUE_LINE_STATE(TR104CTL_ROW)};
+inline constexpr Row kSipAgent[] = {TR104_CATALOGUE_SIP_AGENT(TR104CTL_ROW)};
 inline constexpr Row kPortSettings[] = {TR104_CATALOGUE_PORT_SETTINGS(TR104CTL_ROW)};
 inline constexpr Row kLineTest[] = {TR104_CATALOGUE_LINE_TEST(TR104CTL_ROW)};
 inline constexpr Row kCallTest[] = {TR104_CATALOGUE_CALL_TEST(TR104CTL_ROW)};

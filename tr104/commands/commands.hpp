@@ -12,3 +12,4 @@
 #include "tr104/commands/h248.hpp"
 #include "tr104/commands/network.hpp"
 #include "tr104/commands/profile_settings.hpp"
+#include "tr104/commands/line_sip.hpp"

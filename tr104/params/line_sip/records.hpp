@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tr104/dispatch/record_field.hpp"
+#include "tr104/commands/line_sip.hpp"
+#include "tr104/kinds/steps.hpp"
 #include "tr104/tr104.h"
 
 namespace tr104 {
@@ -88,8 +89,9 @@ static_assert(sizeof(H248LineRegisterRecord) == 36);
 static_assert(offsetof(H248LineRegisterRecord, aLine) == 16);
 static_assert(offsetof(H248LineRegisterRecord, aLine) + sizeof(std::uint32_t) == 20);
 
-inline constexpr std::uint32_t kGetPortStatusSip = 0x40d4;  // GET_PORT_STATUS_ID
-inline constexpr std::uint32_t kGetPortStatusH248 = 0x300b;
+// The status block gets, which several families send.
+inline constexpr std::uint32_t kGetPortStatusSip = cmd::GET_PORT_STATUS_ID;
+inline constexpr std::uint32_t kGetPortStatusH248 = cmd::H248_GET_PORT_STATUS_ID;
 
 }  // namespace tr104
 
@@ -99,12 +101,14 @@ namespace tr104::param {
 template <>
 struct RecordLine<H248PortStatusRecord> {
     static void put(H248PortStatusRecord& rec, std::uint32_t line) noexcept { rec.cPort = static_cast<std::int8_t>(line); }
+    static std::uint32_t get(const H248PortStatusRecord& rec) noexcept { return static_cast<std::uint8_t>(rec.cPort); }
 };
 
 // The H.248 register record carries the line number twice.
 template <>
 struct RecordLine<H248LineRegisterRecord> {
     static void put(H248LineRegisterRecord& rec, std::uint32_t line) noexcept { rec.aLine[0] = rec.aLine[1] = line; }
+    static std::uint32_t get(const H248LineRegisterRecord& rec) noexcept { return rec.aLine[0]; }
 };
 
 }  // namespace tr104::param

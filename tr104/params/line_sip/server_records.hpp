@@ -11,6 +11,7 @@
 
 #include "tr104/core/slots.hpp"
 #include "tr104/dispatch/param.hpp"
+#include "tr104/dispatch/record_field.hpp"
 #include "tr104/params/line_sip/records.hpp"
 #include "tr104/tr104.h"
 

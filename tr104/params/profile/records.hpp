@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tr104/dispatch/record_field.hpp"
 #include "tr104/params/line_sip/records.hpp"
 #include "tr104/tr104.h"
 

@@ -1,9 +1,9 @@
-// The kinds of the line state parameters. A status parameter reads one thing
-// out of the port status record of its line (a text translated by a table, a
-// text classified into a number, a text passed on, or an element of a per-line
-// array) and prints its failure and trace lines with the line number; its rows
-// bind with TR104_LINE_FIELD. A register parameter sends one of two commands,
-// chosen by the caller's value.
+// The status-block kind: a parameter that reads one thing out of the port
+// status record of its line (a text translated by a table, a text classified
+// into a number, a text passed on, or an element of a per-line array), and
+// prints its failure and trace lines with the line number. A get sends the
+// record with the line and converts the reply; a set is refused, or accepted
+// without effect where the stack ignores it.
 #pragma once
 
 #include <cstddef>
@@ -12,9 +12,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "tr104/dispatch/record_field.hpp"
+#include "tr104/kinds/field.hpp"
 
-namespace tr104::param {
+namespace tr104::kinds {
 
 // ------------------------------------------------------ status texts
 
@@ -33,21 +33,21 @@ enum class Outcome {
 
 // A status text of the voice process and what it stands for (a TR-104 text or a number).
 template <class R>
-struct Entry {
+struct StatusEntry {
     const char* text;
     R value;
 };
-using TextPair = Entry<const char*>;
-using TextCode = Entry<u32>;
+using TextPair = StatusEntry<const char*>;
+using TextCode = StatusEntry<u32>;
 
 // A text field of the status record looked up in a table; the first entry whose text is the
 // field's text wins. Several texts may stand for the same value.
 template <class Rec, std::size_t N, class R, std::size_t M>
 struct TextTable {
     char (Rec::*field)[N];
-    Entry<R> entries[M]{};
+    StatusEntry<R> entries[M]{};
 
-    consteval TextTable(char (Rec::*f)[N], const Entry<R> (&e)[M]) : field(f) {
+    consteval TextTable(char (Rec::*f)[N], const StatusEntry<R> (&e)[M]) : field(f) {
         for (std::size_t i = 0; i < M; ++i) {
             if (e[i].text == nullptr) throw "an entry needs its text";
             if (std::string_view(e[i].text).size() >= N) throw "status text does not fit its field";
@@ -56,15 +56,15 @@ struct TextTable {
             entries[i] = e[i];
         }
     }
-    const Entry<R>* find(const Rec& rec) const noexcept {
-        for (const Entry<R>& e : entries)
+    const StatusEntry<R>* find(const Rec& rec) const noexcept {
+        for (const StatusEntry<R>& e : entries)
             if (fieldIs(rec.*field, e.text)) return &e;
         return nullptr;
     }
 };
 
 // What a translated text does with a text that its table does not know.
-enum class Unknown { LeaveUnwritten, PassOn };
+enum class UnknownText { LeaveUnwritten, PassOn };
 
 // A status text translated into its TR-104 text.
 template <class Rec, std::size_t N, std::size_t M>
@@ -72,16 +72,16 @@ struct TranslatedText {
     using Record = Rec;
     using Value = char;
     TextTable<Rec, N, const char*, M> table;
-    Unknown unknown;
+    UnknownText unknown;
 
-    consteval TranslatedText(char (Rec::*f)[N], const TextPair (&p)[M], Unknown u) : table(f, p), unknown(u) {}
+    consteval TranslatedText(char (Rec::*f)[N], const TextPair (&p)[M], UnknownText u) : table(f, p), unknown(u) {}
     Outcome read(const Rec& rec, u32, char* out) const noexcept {
         if (const TextPair* hit = table.find(rec)) {
             std::strcpy(out, hit->value);
             return Outcome::Written;
         }
-        if (unknown == Unknown::LeaveUnwritten) return Outcome::Unwritten;
-        Text<N>{}.read(rec.*table.field, out);
+        if (unknown == UnknownText::LeaveUnwritten) return Outcome::Unwritten;
+        Text{}.read(rec.*table.field, out);
         return Outcome::Written;
     }
 };
@@ -109,7 +109,7 @@ struct PassedText {
     using Value = char;
     char (Rec::*field)[N];
     Outcome read(const Rec& rec, u32, char* out) const noexcept {
-        Text<N>{}.read(rec.*field, out);
+        Text{}.read(rec.*field, out);
         return Outcome::Written;
     }
 };
@@ -117,7 +117,7 @@ struct PassedText {
 // A number field converted to the caller's type by its value: a signed byte is widened with its
 // sign, a word given as one byte is its low-order byte (on either byte order).
 template <class Rec, class F, class V>
-struct Member {
+struct StatusMember {
     using Record = Rec;
     using Value = V;
     F Rec::*member;
@@ -129,7 +129,7 @@ struct Member {
 
 // Element [line] of an array that the record keeps per line number (element 0 unused).
 template <class Rec, class F, std::size_t N, class V>
-struct PerLine {
+struct StatusPerLine {
     using Record = Rec;
     using Value = V;
     F (Rec::*array)[N];
@@ -145,13 +145,12 @@ struct PerLine {
 // What a status parameter does with nFlag 1.
 enum class OnSet { Refused, Ignored };
 
-// Which values the trace line prints.
-enum class TraceArgs { LineAndValue, Value };
-
+// getFail prints the line (With::Line) or nothing; trace the line and the value (With::LineValue) or
+// the value alone.
+template <class V>
 struct StatusTexts {
-    const char* getFail = nullptr;  // format; may print the line number (%d)
-    const char* trace = nullptr;    // format after a good get
-    TraceArgs traceArgs = TraceArgs::LineAndValue;
+    Say<V> getFail{};
+    Say<V> trace{};
 };
 
 template <class C>
@@ -163,46 +162,25 @@ struct Status {
     u32 cmd;          // the get command of the port status record
     C conv;
     OnSet onSet;
-    StatusTexts texts;
+    StatusTexts<Value> texts;
 };
 
-namespace detail {
-
-template <class V>
-inline void traceStatus(const char* fn, const StatusTexts& texts, u32 line, const V* value) noexcept {
-    if constexpr (std::is_same_v<V, char>) {
-        if (texts.traceArgs == TraceArgs::LineAndValue)
-            sayf(fn, texts.trace, line, value);
-        else
-            sayf(fn, texts.trace, value);
-    } else {
-        const unsigned v = *value;
-        if (texts.traceArgs == TraceArgs::LineAndValue)
-            sayf(fn, texts.trace, line, v);
-        else
-            sayf(fn, texts.trace, v);
-    }
-}
-
-}  // namespace detail
-
-// A status row is bound with TR104_LINE_FIELD like any other record field of a line.
 template <class C>
-inline int recordField(const Status<C>& row, const char* fn, u32 nFlag, typename C::Value* value,
-                       const u32* nLocate) noexcept {
+inline int run(const Status<C>& row, Caller fn, u32 nFlag, typename C::Value* value, const u32* nLocate) noexcept {
     using Rec = typename C::Record;
-    if (valueMissing(fn, value, row.arg)) return kBadArgument;
-    if (lineInvalid(fn, nLocate)) return kBadArgument;
+    if (valueMissing(fn.fn, value, row.arg)) return kBadArgument;
+    if (lineInvalid(fn.fn, nLocate)) return kBadArgument;
     const u32 line = nLocate[kLineIndex];
     if (nFlag == kSet && row.onSet == OnSet::Ignored) return kOk;
-    if (nFlag != kGet) return badFlag(fn, nFlag);
+    if (nFlag != kGet) return badFlag(fn.fn, nFlag);
     Rec rec = zeroed<Rec>();
     RecordLine<Rec>::put(rec, line);
-    if (fetch(fn, rec, row.cmd, nullptr) != kOk) {
-        sayf(fn, row.texts.getFail, line);
+    const typename C::Value* const none = nullptr;
+    if (fetch(fn.fn, rec, row.cmd, nullptr) != kOk) {
+        tell(fn, row.texts.getFail, nFlag, line, none);
         return kFailed;
     }
-    if (row.conv.read(rec, line, value) == Outcome::Written) detail::traceStatus(fn, row.texts, line, value);
+    if (row.conv.read(rec, line, value) == Outcome::Written) tell(fn, row.texts.trace, nFlag, line, value);
     return kOk;
 }
 
@@ -213,6 +191,7 @@ inline int recordField(const Status<C>& row, const char* fn, u32 nFlag, typename
 template <class Rec>
 struct Register {
     using Record = Rec;
+    using Value = u32;
     const char* arg;
     u32 registerCmd;
     u32 unregisterCmd;
@@ -220,20 +199,13 @@ struct Register {
 };
 
 template <class Rec>
-inline int lineRegister(const Register<Rec>& row, const char* fn, u32 nFlag, const u32* value,
-                        const u32* nLocate) noexcept {
-    if (valueMissing(fn, value, row.arg)) return kBadArgument;
-    if (lineInvalid(fn, nLocate)) return kBadArgument;
-    if (nFlag != kSet) return badFlag(fn, nFlag);
+inline int run(const Register<Rec>& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    if (valueMissing(fn.fn, value, row.arg)) return kBadArgument;
+    if (lineInvalid(fn.fn, nLocate)) return kBadArgument;
+    if (nFlag != kSet) return badFlag(fn.fn, nFlag);
     Rec rec = zeroed<Rec>();
     RecordLine<Rec>::put(rec, nLocate[kLineIndex]);
-    return send(fn, rec, *value == 1 ? row.registerCmd : row.unregisterCmd, row.sendFail);
+    return send(fn.fn, rec, *value == 1 ? row.registerCmd : row.unregisterCmd, row.sendFail);
 }
 
-}  // namespace tr104::param
-
-// Binds an exported register parameter to its row.
-#define TR104_LINE_REGISTER(name, row)                                                              \
-    TR104_EXPORT int name(unsigned int nFlag, unsigned int* pValue, unsigned int* nLocate) noexcept { \
-        return ::tr104::param::lineRegister(row, #name, nFlag, pValue, nLocate);                   \
-    }
+}  // namespace tr104::kinds
