@@ -55,8 +55,10 @@ bool currentChanges(Store& store, Changes& changes) {
     SipLineRecord line;
     std::memset(&line, 0, sizeof line);
     line.nPort = 1;
-    return ask(store, 0x4006, server, changes.registrar) && ask(store, 0x4009, server, changes.proxy) &&
-           ask(store, 0x40c7, line, changes.directoryNumber) && ask(store, 0x40ce, line, changes.credentials);
+    return ask(store, tr104::cmd::GET_REGISTRAR_CFG_ID, server, changes.registrar) &&
+           ask(store, tr104::cmd::GET_PROXY_CFG_ID, server, changes.proxy) &&
+           ask(store, tr104::cmd::GET_TEL_NUM_ID, line, changes.directoryNumber) &&
+           ask(store, tr104::cmd::GET_USER_AUTHOR_ID, line, changes.credentials);
 }
 
 bool notifyAll(const Simulator& sim, std::uint32_t module, const Changes& changes) {

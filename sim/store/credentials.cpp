@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "tr104/commands/credentials.hpp"
 #include "tr104sim/store.hpp"
 
 namespace tr104sim {
@@ -63,15 +64,15 @@ void installCredentials(Store& store) {
         std::strcpy(r.aAuthUserName, line == 1 ? "8001" : "8002");
         std::strcpy(r.aAuthPassword, line == 1 ? "pass-8001" : "pass-8002");
     }
-    installLineText(store, state, &LineTexts::number, 0x40c7, 0x40c6);
-    installLineText(store, state, &LineTexts::uri, 0x40d1, 0x40d0);
-    store.on(0x40ce, [&store](const Request& req, Reply& reply) {
+    installLineText(store, state, &LineTexts::number, tr104::cmd::GET_TEL_NUM_ID, tr104::cmd::SET_TEL_NUM_ID);
+    installLineText(store, state, &LineTexts::uri, tr104::cmd::GET_LINE_URI_ID, tr104::cmd::SET_LINE_URI_ID);
+    store.on(tr104::cmd::GET_USER_AUTHOR_ID, [&store](const Request& req, Reply& reply) {
         const std::uint32_t line = lineOf(req);
         if (line == 0) return false;
         reply.set(store.sipLine[line]);
         return true;
     });
-    store.on(0x40cd, [&store](const Request& req, Reply&) {
+    store.on(tr104::cmd::SET_USER_AUTHOR_ID, [&store](const Request& req, Reply&) {
         const std::uint32_t line = lineOf(req);
         if (line == 0) return false;
         const SipLineRecord in = req.record<SipLineRecord>();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "tr104/params/line_sip/server_records.hpp"
+#include "tr104/commands/servers.hpp"
 #include "tr104sim/store.hpp"
 
 namespace tr104sim {
@@ -80,9 +81,11 @@ void installServers(Store& store) {
     state->registrar[2] = server(2, "10.0.0.11", 5060, 1);
     state->outbound[1] = server(1, "outbound.voip.example", 5060, 0);
     state->outbound[2] = server(2, "", 0, 1);
-    installServer(store, state, &Servers::proxy, 0x4009, 0x4008, true);
-    installServer(store, state, &Servers::registrar, 0x4006, 0x4005, false);
-    installServer(store, state, &Servers::outbound, 0x4004, 0x4003, false);
+    installServer(store, state, &Servers::proxy, tr104::cmd::GET_PROXY_CFG_ID, tr104::cmd::SET_PROXY_CFG_ID, true);
+    installServer(store, state, &Servers::registrar, tr104::cmd::GET_REGISTRAR_CFG_ID,
+                   tr104::cmd::SET_REGISTRAR_CFG_ID, false);
+    installServer(store, state, &Servers::outbound, tr104::cmd::GET_OUT_BOUND_CFG_ID,
+                   tr104::cmd::SET_OUT_BOUND_CFG_ID, false);
 }
 
 }  // namespace tr104sim

@@ -17,10 +17,8 @@
 #include "tr104/params/device/catalogue.hpp"
 #include "tr104/params/profile_settings/catalogue.hpp"
 
-#include "tools/tr104ctl/rows/credentials.hpp"
 #include "tools/tr104ctl/rows/profile.hpp"
 #include "tools/tr104ctl/rows/protocol.hpp"
-#include "tools/tr104ctl/rows/servers.hpp"
 
 namespace tr104ctl {
 
@@ -31,6 +29,8 @@ inline constexpr Row kMedia[] = {TR104_CATALOGUE_MEDIA(TR104CTL_ROW)};
 inline constexpr Row kLineServices[] = {TR104_CATALOGUE_LINE_SERVICES(TR104CTL_ROW)};
 inline constexpr Row kSipAgent[] = {TR104_CATALOGUE_SIP_AGENT(TR104CTL_ROW) TR104_CATALOGUE_SIP_EXTENSIONS(TR104CTL_ROW)};
 inline constexpr Row kLine[] = {TR104_CATALOGUE_LINE_STATE(TR104CTL_ROW)};
+inline constexpr Row kServers[] = {TR104_CATALOGUE_SERVERS(TR104CTL_ROW)};
+inline constexpr Row kCredentials[] = {TR104_CATALOGUE_CREDENTIALS(TR104CTL_ROW)};
 inline constexpr Row kSipAgent[] = {TR104_CATALOGUE_SIP_AGENT(TR104CTL_ROW)};
 inline constexpr Row kPortSettings[] = {TR104_CATALOGUE_PORT_SETTINGS(TR104CTL_ROW)};
 inline constexpr Row kLineTest[] = {TR104_CATALOGUE_LINE_TEST(TR104CTL_ROW)};

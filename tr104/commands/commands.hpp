@@ -13,3 +13,5 @@
 #include "tr104/commands/network.hpp"
 #include "tr104/commands/profile_settings.hpp"
 #include "tr104/commands/line_sip.hpp"
+#include "tr104/commands/servers.hpp"
+#include "tr104/commands/credentials.hpp"

@@ -5,16 +5,18 @@
 
 #include <cstdint>
 
+#include "tr104/commands/credentials.hpp"
+#include "tr104/commands/servers.hpp"
 #include "tr104/params/line_sip/server_records.hpp"
 #include "tr104sim/simulator.hpp"
 #include "tr104sim/store.hpp"
 
 namespace tr104sim {
 
-inline constexpr std::uint32_t kRegistrarChanged = 0x4007;
-inline constexpr std::uint32_t kProxyChanged = 0x400B;
-inline constexpr std::uint32_t kDirectoryNumberChanged = 0x40CC;
-inline constexpr std::uint32_t kCredentialsChanged = 0x40CF;
+inline constexpr std::uint32_t kRegistrarChanged = tr104::cmd::REGISTRAR_CFG_CHANGED_ID;
+inline constexpr std::uint32_t kProxyChanged = tr104::cmd::PROXY_CFG_CHANGED_ID;
+inline constexpr std::uint32_t kDirectoryNumberChanged = tr104::cmd::TEL_NUM_CHANGED_ID;
+inline constexpr std::uint32_t kCredentialsChanged = tr104::cmd::USER_AUTHOR_CHANGED_ID;
 
 // Each sends its record to the inbound queue of a module number. A client's inbound queue holds a
 // few frames only: a full queue is tried again for about a second. False when it could not be sent.

@@ -5,15 +5,18 @@
 // credentials. A password is never printed.
 #include <cstring>
 
+#include "tr104/commands/credentials.hpp"
+#include "tr104/kinds/bind.hpp"
+#include "tr104/params/line_sip/catalogue.hpp"
 #include "tr104/params/line_sip/server_records.hpp"
 
-namespace tr104::param {
-namespace {
+namespace tr104::line_sip {
 
+using namespace tr104::param;
 using namespace tr104::core;
 
-constexpr u32 kSetAuth = 0x40cd;  // SET_USER_AUTHOR_ID
-constexpr u32 kGetAuth = 0x40ce;
+constexpr u32 kSetAuth = cmd::SET_USER_AUTHOR_ID;
+constexpr u32 kGetAuth = cmd::GET_USER_AUTHOR_ID;
 
 // The pieces of the credentials slot; the record is complete with both.
 constexpr unsigned short kUserNamePiece = 1;
@@ -25,15 +28,16 @@ using LineTextField = char (SipLineRecord::*)[66];
 // A text of the line record. A get asks for it with the line number; a set either sends it at once
 // with its own command or, for a credential, stores it in the credentials slot.
 struct LineText {
+    using Value = char;
     const char* arg;
     LineTextField field;
     u32 getCmd;
-    u32 setCmd;            // 0: a credential, collected in the credentials slot
-    unsigned short piece;  // its bit there
-    const char* getFail;   // with the line
-    const char* trace;     // with the line and the text; none for a secret
+    u32 setCmd;                      // 0: a credential, collected in the credentials slot
+    unsigned short piece;            // its bit there
+    Format<u32> getFail;             // with the line
+    Format<u32, const char*> trace;  // with the line and the text; none for a secret
     const char* tooLong;
-    const char* sendFail;  // with the line
+    Format<u32> sendFail;            // with the line
 };
 
 // A credential of one line goes into the shared slot. What another line left waiting there goes out
@@ -52,7 +56,8 @@ int storeCredential(const LineText& row, u32 line, const char* value) noexcept {
     });
 }
 
-int lineText(const LineText& row, const char* fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+int run(const LineText& row, Caller at, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, row.arg)) return kBadArgument;
     if (lineInvalid(fn, nLocate)) return kBadArgument;
     const u32 line = nLocate[kLineIndex];
@@ -61,11 +66,11 @@ int lineText(const LineText& row, const char* fn, u32 nFlag, char* value, const 
         SipLineRecord rec = zeroed<SipLineRecord>();
         rec.nPort = line;
         if (fetch(fn, rec, row.getCmd, nullptr) != kOk) {
-            sayf(fn, row.getFail, line);
+            TR104_DEBUG(fn, row.getFail, line);
             return kFailed;
         }
         takeText(value, rec.*row.field);
-        sayf(fn, row.trace, line, value);
+        TR104_DEBUG(fn, row.trace, line, static_cast<const char*>(value));
         return kOk;
     }
     if (nFlag == kSet) {
@@ -78,7 +83,7 @@ int lineText(const LineText& row, const char* fn, u32 nFlag, char* value, const 
         rec.nPort = line;
         putText(rec.*row.field, value);
         if (send(fn, rec, row.setCmd, nullptr) != kOk) {
-            sayf(fn, row.sendFail, line);
+            TR104_DEBUG(fn, row.sendFail, line);
             return kFailed;
         }
         return kOk;
@@ -86,10 +91,10 @@ int lineText(const LineText& row, const char* fn, u32 nFlag, char* value, const 
     return badFlag(fn, nFlag);
 }
 
-constexpr LineText kTelNum{"pTelNum", &SipLineRecord::aTextValue, 0x40c7, 0x40c6, 0,
+constexpr LineText kTelNum{"pTelNum", &SipLineRecord::aTextValue, cmd::GET_TEL_NUM_ID, cmd::SET_TEL_NUM_ID, 0,
                            "get line[%d] tel num failed.\n", "get line [%d], TelNum[%s]\n",
                            "param error, line tel num len too long\n", "set line[%d] tel num msg snd failed.\n"};
-constexpr LineText kLineUri{"pLineURI", &SipLineRecord::aTextValue, 0x40d1, 0x40d0, 0,
+constexpr LineText kLineUri{"pLineURI", &SipLineRecord::aTextValue, cmd::GET_LINE_URI_ID, cmd::SET_LINE_URI_ID, 0,
                             "get line[%d] URI failed.\n", "get line[%d] URI [%s].\n",
                             "param error, line URI len too long\n", "set line[%d] URI msg snd failed.\n"};
 constexpr LineText kUserName{"pLineAuthUserName", &SipLineRecord::aAuthUserName, kGetAuth, 0, kUserNamePiece,
@@ -97,7 +102,7 @@ constexpr LineText kUserName{"pLineAuthUserName", &SipLineRecord::aAuthUserName,
                              "get line[%d] authentication user name [%s].\n",
                              "param error, line auth name len too long\n", nullptr};
 constexpr LineText kPassword{"pLineAuthPassword", &SipLineRecord::aAuthPassword, kGetAuth, 0, kPasswordPiece,
-                             "get line[%d] authentication password failed.\n", nullptr,
+                             "get line[%d] authentication password failed.\n", {},
                              "param error, line auth pwd len too long\n", nullptr};
 
 // ------------------------------------------------------------- handler
@@ -120,7 +125,7 @@ int sendCredentials(const char* fn, IoSemMsgPara* ctx, unsigned char* buffer) no
     if (!complete) {
         SipLineRecord pending;
         std::memcpy(&pending, buffer, sizeof pending);
-        sayf(fn, "get line[%d] authentication cfg failed.\n", pending.nPort);
+        TR104_DEBUG(fn, "get line[%d] authentication cfg failed.\n", pending.nPort);
         return kFailed;
     }
     return sendThrough(fn, ctx, rec, kSetAuth, "SET_USER_AUTHOR_ID msg snd failed.\n");
@@ -130,7 +135,14 @@ int sendCredentials(const char* fn, IoSemMsgPara* ctx, unsigned char* buffer) no
 
 // The TR-069 agent's user name set: a line without a directory number also takes the user name as
 // its URI; when the user name then cannot be set, the URI is emptied again.
-int userNameAndUri(const char* fn, u32 nFlag, char* value, u32* nLocate) noexcept {
+struct UserNameAndUri {
+    using Value = char;
+};
+
+int run(const UserNameAndUri&, Caller at, u32 nFlag, char* value, const u32* location) noexcept {
+    const char* fn = at.fn;
+    // The line's own functions take a writable nLocate; they only read it.
+    u32* nLocate = const_cast<u32*>(location);
     if (valueMissing(fn, value, kUserName.arg)) return kBadArgument;
     if (lineInvalid(fn, nLocate)) return kBadArgument;
     if (nFlag != kSet) {
@@ -268,7 +280,12 @@ Exchange exchangeIdentities(const char* fn) noexcept {
     return result;
 }
 
-int phyReference(const char* fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+struct PhyReference {
+    using Value = char;
+};
+
+int run(const PhyReference&, Caller at, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, "pPhyReferenceList")) return kBadArgument;
     if (lineInvalid(fn, nLocate)) return kBadArgument;
     const u32 line = nLocate[kLineIndex];
@@ -293,57 +310,63 @@ int phyReference(const char* fn, u32 nFlag, char* value, const u32* nLocate) noe
     return exchange == Exchange::Done ? kOk : kFailed;
 }
 
-}  // namespace
-}  // namespace tr104::param
-
-using namespace tr104::param;
+}  // namespace tr104::line_sip
 
 extern "C" {
 TR104_API Tr104PhyReference gPhyReferenceList[2] = {"1", "2"};
 }
 
-#define TR104_LINE_TEXT(name, row)                                                                         \
-    TR104_EXPORT int name(unsigned int nFlag, char* pValue, unsigned int* nLocate) noexcept {             \
-        return lineText(row, #name, nFlag, pValue, nLocate);                                               \
-    }
-#define TR104_LINE_NOTICE(name, notify)                                                                     \
-    TR104_EXPORT void name##Sip(VoiceModuleMsg* pVoiceModuleMsg) noexcept { notify(pVoiceModuleMsg); }      \
-    TR104_EXPORT void name(VoiceModuleMsg* pVoiceModuleMsg) noexcept { forwardOnSip<name##Sip>(pVoiceModuleMsg); }
+namespace tr104::rows {
 
-TR104_LINE_TEXT(Tr104LineTelNumSip, kTelNum)
-TR104_LINE_TEXT(Tr104LineURISip, kLineUri)
-TR104_LINE_TEXT(Tr104LineAuthUserNameSip, kUserName)
-TR104_LINE_TEXT(Tr104LineAuthPasswordSip, kPassword)
+struct Tr104LineTelNum {
+    static constexpr const auto& sip = line_sip::kTelNum;
+};
+struct Tr104LineURI {
+    static constexpr const auto& sip = line_sip::kLineUri;
+};
+struct Tr104LineAuthUserName {
+    static constexpr const auto& sip = line_sip::kUserName;
+};
+struct Tr104LineAuthPassword {
+    static constexpr const auto& sip = line_sip::kPassword;
+};
+struct Tr104LineAuthUserNameAndURIForTr069 {
+    static constexpr line_sip::UserNameAndUri sip{};
+};
+struct Tr104PhyReferenceList {
+    static constexpr line_sip::PhyReference sip{};
+};
 
-// Under H.248 the directory number is accepted without effect.
-TR104_EXPORT int Tr104LineTelNum(unsigned int nFlag, char* pTelNum, unsigned int* nLocate) noexcept {
-    return dispatchSipH248Accepted<Tr104LineTelNumSip>(nFlag, pTelNum, nLocate);
-}
-TR104_LINE_SIP_ONLY(Tr104LineURI, char)
-TR104_LINE_SIP_ONLY(Tr104LineAuthUserName, char)
-TR104_LINE_SIP_ONLY(Tr104LineAuthPassword, char)
+}  // namespace tr104::rows
 
-TR104_EXPORT int Tr104LineAuthUserNameAndURIForTr069Sip(unsigned int nFlag, char* pLineAuthUserName,
-                                                        unsigned int* nLocate) noexcept {
-    return userNameAndUri("Tr104LineAuthUserNameAndURIForTr069Sip", nFlag, pLineAuthUserName, nLocate);
-}
-TR104_LINE_SIP_ONLY(Tr104LineAuthUserNameAndURIForTr069, char)
+TR104_CATALOGUE_CREDENTIALS(TR104_BIND)
 
-TR104_EXPORT int setLineAuthCfg(IoSemMsgPara* pIoSemMsgPara, unsigned char* pParamBuffer) noexcept {
-    return sendCredentials("setLineAuthCfg", pIoSemMsgPara, pParamBuffer);
-}
-
-TR104_LINE_NOTICE(Tr104LineTelNumChangeNotify, notifyDirectoryNumber)
-TR104_LINE_NOTICE(Tr104LineAuthParamsChangeNotify, notifyCredentials)
-
-TR104_EXPORT int Tr104PhyReferenceListSip(unsigned int nFlag, char* pPhyReferenceList, unsigned int* nLocate) noexcept {
-    return phyReference("Tr104PhyReferenceListSip", nFlag, pPhyReferenceList, nLocate);
-}
-// The common function tests the arguments itself before it looks at the protocol.
-TR104_EXPORT int Tr104PhyReferenceList(unsigned int nFlag, char* pPhyReferenceList, unsigned int* nLocate) noexcept {
+// The common function tests the arguments itself and prints that it was called before it looks at
+// the protocol: no rule prints that line.
+extern "C" TR104_API int Tr104PhyReferenceList(unsigned int nFlag, char* pPhyReferenceList,
+                                               unsigned int* nLocate) noexcept {
+    using namespace tr104::param;
     static constexpr const char* fn = "Tr104PhyReferenceList";
     if (valueMissing(fn, pPhyReferenceList, "pPhyReferenceList")) return kBadArgument;
     if (lineInvalid(fn, nLocate)) return kBadArgument;
     TR104_DEBUG(fn, "Invoke function %s.\r\n", fn);
     return dispatchSipOnly<Tr104PhyReferenceListSip>(nFlag, pPhyReferenceList, nLocate);
+}
+
+// The slot handler sends the collected credentials; the notification forwarders report a changed
+// number or changed credentials. None is a parameter, so no catalogue rule binds them.
+extern "C" TR104_API int setLineAuthCfg(IoSemMsgPara* pIoSemMsgPara, unsigned char* pParamBuffer) noexcept {
+    return tr104::line_sip::sendCredentials("setLineAuthCfg", pIoSemMsgPara, pParamBuffer);
+}
+extern "C" TR104_API void Tr104LineTelNumChangeNotifySip(VoiceModuleMsg* pVoiceModuleMsg) noexcept {
+    tr104::line_sip::notifyDirectoryNumber(pVoiceModuleMsg);
+}
+extern "C" TR104_API void Tr104LineTelNumChangeNotify(VoiceModuleMsg* pVoiceModuleMsg) noexcept {
+    tr104::param::forwardOnSip<Tr104LineTelNumChangeNotifySip>(pVoiceModuleMsg);
+}
+extern "C" TR104_API void Tr104LineAuthParamsChangeNotifySip(VoiceModuleMsg* pVoiceModuleMsg) noexcept {
+    tr104::line_sip::notifyCredentials(pVoiceModuleMsg);
+}
+extern "C" TR104_API void Tr104LineAuthParamsChangeNotify(VoiceModuleMsg* pVoiceModuleMsg) noexcept {
+    tr104::param::forwardOnSip<Tr104LineAuthParamsChangeNotifySip>(pVoiceModuleMsg);
 }

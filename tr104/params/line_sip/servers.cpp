@@ -6,12 +6,14 @@
 #include <cstring>
 #include <mutex>
 
+#include "tr104/commands/servers.hpp"
+#include "tr104/kinds/bind.hpp"
+#include "tr104/params/line_sip/catalogue.hpp"
 #include "tr104/params/line_sip/server_records.hpp"
 
-namespace tr104::param {
-namespace {
+namespace tr104::line_sip {
 
-using tr104::SipServerRecord;
+using namespace tr104::param;
 using namespace tr104::core;
 
 // ---------------------------------------------------------------- servers
@@ -24,12 +26,13 @@ struct Server {
     u32 setCmd;
 };
 
-constexpr Server kProxy{kSlotProxyServer, 1, 0x4009, 0x4008};
-constexpr Server kSecondaryProxy{kSlotSecondaryProxyServer, 2, 0x4009, 0x4008};
-constexpr Server kRegistrar{kSlotRegServer, 1, 0x4006, 0x4005};
-constexpr Server kSecondaryRegistrar{kSlotSecondaryRegServer, 2, 0x4006, 0x4005};
-constexpr Server kOutboundProxy{kSlotOutBoundProxyServer, 1, 0x4004, 0x4003};
-constexpr Server kSecondaryOutboundProxy{kSlotSecondaryOutBoundProxyServer, 2, 0x4004, 0x4003};
+constexpr Server kProxy{kSlotProxyServer, 1, cmd::GET_PROXY_CFG_ID, cmd::SET_PROXY_CFG_ID};
+constexpr Server kSecondaryProxy{kSlotSecondaryProxyServer, 2, cmd::GET_PROXY_CFG_ID, cmd::SET_PROXY_CFG_ID};
+constexpr Server kRegistrar{kSlotRegServer, 1, cmd::GET_REGISTRAR_CFG_ID, cmd::SET_REGISTRAR_CFG_ID};
+constexpr Server kSecondaryRegistrar{kSlotSecondaryRegServer, 2, cmd::GET_REGISTRAR_CFG_ID, cmd::SET_REGISTRAR_CFG_ID};
+constexpr Server kOutboundProxy{kSlotOutBoundProxyServer, 1, cmd::GET_OUT_BOUND_CFG_ID, cmd::SET_OUT_BOUND_CFG_ID};
+constexpr Server kSecondaryOutboundProxy{kSlotSecondaryOutBoundProxyServer, 2, cmd::GET_OUT_BOUND_CFG_ID,
+                                         cmd::SET_OUT_BOUND_CFG_ID};
 
 // The pieces of a server's slot: its host and its port; the record is complete with both.
 constexpr unsigned short kHostPiece = 1;
@@ -48,7 +51,7 @@ struct Host {
     const Server& server;
     const char* tooLong;  // none: a longer host is cut to 65 characters
     const char* getFail;
-    const char* trace;
+    Format<const char*> trace;
 
     bool accepts(const char* fn, const char* value) const noexcept {
         if (tooLong == nullptr || !textTooLong(value, kTextMax)) return true;
@@ -65,13 +68,13 @@ struct Port {
     static constexpr unsigned short kPiece = kPortPiece;
     const char* arg;
     const Server& server;
-    const char* badValue;  // with the value
+    Format<u32> badValue;
     const char* getFail;
-    const char* trace;
+    Format<u32> trace;
 
     bool accepts(const char* fn, const u32* value) const noexcept {
         if (*value <= kPortMax) return true;
-        sayf(fn, badValue, *value);
+        TR104_DEBUG(fn, badValue, *value);
         return false;
     }
     static void read(const SipServerRecord& rec, u32* out) noexcept { *out = rec.usPort; }
@@ -83,7 +86,8 @@ struct Port {
 // A get asks for the server's current record; a set stores the piece in the server's slot, which
 // sends host and port together once both are there, or when its timer runs out.
 template <class Piece>
-int serverPiece(const Piece& row, const char* fn, u32 nFlag, typename Piece::Value* value) noexcept {
+int serverPiece(const Piece& row, Caller at, u32 nFlag, typename Piece::Value* value) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, row.arg)) return kBadArgument;
     const Server& server = row.server;
     if (nFlag == kGet) {
@@ -91,7 +95,10 @@ int serverPiece(const Piece& row, const char* fn, u32 nFlag, typename Piece::Val
         rec.nServerFlag = server.serverFlag;
         if (fetch(fn, rec, server.getCmd, row.getFail) != kOk) return kFailed;
         Piece::read(rec, value);
-        detail::traceValue(fn, row.trace, value);
+        if constexpr (std::is_same_v<typename Piece::Value, char>)
+            TR104_DEBUG(fn, row.trace, static_cast<const char*>(value));
+        else
+            TR104_DEBUG(fn, row.trace, *value);
         return kOk;
     }
     if (nFlag == kSet) {
@@ -105,6 +112,13 @@ int serverPiece(const Piece& row, const char* fn, u32 nFlag, typename Piece::Val
         });
     }
     return badFlag(fn, nFlag);
+}
+
+int run(const Host& row, Caller fn, u32 nFlag, char* value, const u32*) noexcept {
+    return serverPiece(row, fn, nFlag, value);
+}
+int run(const Port& row, Caller fn, u32 nFlag, u32* value, const u32*) noexcept {
+    return serverPiece(row, fn, nFlag, value);
 }
 
 constexpr Host kProxyHost{"pProxyServerIp", kProxy, "param error, proxy server addr len too long\n",
@@ -151,18 +165,19 @@ struct Handler {
     // The registrars send nUseIpOrHostname as they have it (fetched, or 0 when both pieces came);
     // the others compute it from the host.
     bool computesUse;
-    const char* entryTrace;  // the collected host and port
-    const char* checkTrace;  // the host, before the address check
-    const char* sendTrace;   // nServerFlag, nUseIpOrHostname, host and port as sent
+    Format<const char*, unsigned> entryTrace;     // the collected host and port
+    Format<const char*> checkTrace;               // the host, before the address check
+    Format<u32, u32, const char*, unsigned> sendTrace;  // nServerFlag, nUseIpOrHostname, host and port as sent
 };
 
 int sendServer(const Handler& row, const char* fn, IoSemMsgPara* ctx, unsigned char* buffer) noexcept {
     if (ctx == nullptr || buffer == nullptr) return kFailed;
     const Server& server = row.server;
-    if (row.entryTrace != nullptr) {
+    if (row.entryTrace) {
         SipServerRecord pending;
         std::memcpy(&pending, buffer, sizeof pending);
-        sayf(fn, row.entryTrace, TextOf(pending.aHostAddr).text, pending.usPort);
+        TR104_DEBUG(fn, row.entryTrace, static_cast<const char*>(TextOf(pending.aHostAddr).text),
+                    static_cast<unsigned>(pending.usPort));
     }
     SipServerRecord rec;
     const bool complete = completePending(
@@ -185,9 +200,10 @@ int sendServer(const Handler& row, const char* fn, IoSemMsgPara* ctx, unsigned c
     }
     rec.nServerFlag = server.serverFlag;
     const TextOf host(rec.aHostAddr);
-    sayf(fn, row.checkTrace, host.text);
+    TR104_DEBUG(fn, row.checkTrace, static_cast<const char*>(host.text));
     if (row.computesUse) rec.nUseIpOrHostname = check_ipaddr(host.text) == 0 ? 1 : 0;
-    sayf(fn, row.sendTrace, rec.nServerFlag, rec.nUseIpOrHostname, host.text, rec.usPort);
+    TR104_DEBUG(fn, row.sendTrace, rec.nServerFlag, rec.nUseIpOrHostname, static_cast<const char*>(host.text),
+                static_cast<unsigned>(rec.usPort));
     return sendThrough(fn, ctx, rec, server.setCmd, row.sendFail);
 }
 
@@ -196,16 +212,13 @@ constexpr const char* kSetRegistrarFail = "SET_REGISTRAR_CFG_ID msg snd failed.\
 constexpr const char* kSetOutboundFail = "SET_OUT_BOUND_CFG_ID msg snd failed.\n";
 constexpr const char* kGetOutboundFail = "get OutboundProxyServer config failed.\n";
 
-constexpr Handler kProxyHandler{kProxy, "get ProxyServer config failed.\n", kSetProxyFail, true, nullptr, nullptr,
-                                nullptr};
+constexpr Handler kProxyHandler{kProxy, "get ProxyServer config failed.\n", kSetProxyFail, true, {}, {}, {}};
 constexpr Handler kSecondaryProxyHandler{kSecondaryProxy, "get secondary proxy server config failed.\n",
-                                         kSetProxyFail, true, nullptr, nullptr,
+                                         kSetProxyFail, true, {}, {},
                                          "nServerFlag[%d], nUseIpOrHostname[%d],aHostAddr[%s],usPort[%d] \n"};
-constexpr Handler kRegistrarHandler{kRegistrar, nullptr, kSetRegistrarFail, false, nullptr, nullptr, nullptr};
-constexpr Handler kSecondaryRegistrarHandler{kSecondaryRegistrar, nullptr, kSetRegistrarFail, false, nullptr, nullptr,
-                                             nullptr};
-constexpr Handler kOutboundProxyHandler{kOutboundProxy, kGetOutboundFail, kSetOutboundFail, true, nullptr, nullptr,
-                                        nullptr};
+constexpr Handler kRegistrarHandler{kRegistrar, nullptr, kSetRegistrarFail, false, {}, {}, {}};
+constexpr Handler kSecondaryRegistrarHandler{kSecondaryRegistrar, nullptr, kSetRegistrarFail, false, {}, {}, {}};
+constexpr Handler kOutboundProxyHandler{kOutboundProxy, kGetOutboundFail, kSetOutboundFail, true, {}, {}, {}};
 constexpr Handler kSecondaryOutboundProxyHandler{kSecondaryOutboundProxy, kGetOutboundFail, kSetOutboundFail, true,
                                                  "pSetOutboundProxyCfg->aHostAddr=%s.port=%d.\n",
                                                  "setOutboundProxyServerParam.aHostAddr=%s.\n", nullptr};
@@ -223,12 +236,14 @@ char gTransports[4][kTransportSize] = {"UDP", "UDP", "UDP", "UDP"};
 std::mutex gTransportMutex;
 
 struct Transport {
+    using Value = char;
     const char* arg;
     unsigned index;  // into gTransports
-    const char* badValue;  // with the value
+    Format<const char*> badValue;
 };
 
-int transport(const Transport& row, const char* fn, u32 nFlag, char* value) noexcept {
+int run(const Transport& row, Caller at, u32 nFlag, char* value, const u32*) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, row.arg)) return kBadArgument;
     char* stored = gTransports[row.index];
     if (nFlag == kGet) {
@@ -246,7 +261,7 @@ int transport(const Transport& row, const char* fn, u32 nFlag, char* value) noex
                 return kOk;
             }
         }
-        sayf(fn, row.badValue, value);
+        TR104_DEBUG(fn, row.badValue, static_cast<const char*>(value));
         return kBadArgument;
     }
     return badFlag(fn, nFlag);
@@ -262,14 +277,19 @@ constexpr Transport kSecondaryRegistrarTransport{"pRegServerTransport", 3, "para
 
 // The proxy in use departs from the host kind: it asks with nServerFlag 0, reads the host of the
 // server in use, and accepts any nFlag other than get without doing anything.
-int activeProxy(const char* fn, u32 nFlag, char* value) noexcept {
+struct ActiveProxy {
+    using Value = char;
+};
+
+int run(const ActiveProxy&, Caller at, u32 nFlag, char* value, const u32*) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, "pProxyServerIp")) return kBadArgument;
     if (nFlag != kGet) return kOk;
     SipServerRecord rec = zeroed<SipServerRecord>();
     rec.nServerFlag = 0;
     if (fetch(fn, rec, kProxy.getCmd, "GetProxyServerIp error \n") != kOk) return kFailed;
     takeText(value, rec.aActiveHostAddr);
-    sayf(fn, "get current Proxy Server Ip [%s] \n", value);
+    TR104_DEBUG(fn, "get current Proxy Server Ip [%s] \n", static_cast<const char*>(value));
     return kOk;
 }
 
@@ -306,54 +326,103 @@ void notifyServer(const Notice& row, const VoiceModuleMsg* msg) noexcept {
     report.send();
 }
 
-}  // namespace
-}  // namespace tr104::param
+}  // namespace tr104::line_sip
 
-using namespace tr104::param;
+// The rows of the catalogue: each server parameter's SIP implementation is its row above.
+namespace tr104::rows {
 
-// Binds a server parameter's SIP implementation to its row, and its common function (SIP only).
-#define TR104_SERVER_PARAM(name, kind, row, V)                                                          \
-    TR104_EXPORT int name##Sip(unsigned int nFlag, V* pValue) noexcept { return kind(row, #name "Sip", nFlag, pValue); } \
-    TR104_EXPORT int name(unsigned int nFlag, V* pValue) noexcept { return dispatchSipOnly<name##Sip>(nFlag, pValue); }
-#define TR104_SERVER_HANDLER(name, row)                                                   \
-    TR104_EXPORT int name(IoSemMsgPara* pIoSemMsgPara, unsigned char* pParamBuffer) noexcept { \
-        return sendServer(row, #name, pIoSemMsgPara, pParamBuffer);                        \
-    }
-#define TR104_SERVER_NOTICE(name, row)                                                                           \
-    TR104_EXPORT void name##Sip(VoiceModuleMsg* pVoiceModuleMsg) noexcept { notifyServer(row, pVoiceModuleMsg); } \
-    TR104_EXPORT void name(VoiceModuleMsg* pVoiceModuleMsg) noexcept { forwardOnSip<name##Sip>(pVoiceModuleMsg); }
+struct Tr104SipProxyServerIp {
+    static constexpr const auto& sip = line_sip::kProxyHost;
+};
+struct Tr104SipProxyServerPort {
+    static constexpr const auto& sip = line_sip::kProxyPort;
+};
+struct Tr104SipSecondaryProxyServerIp {
+    static constexpr const auto& sip = line_sip::kSecondaryProxyHost;
+};
+struct Tr104SipSecondaryProxyServerPort {
+    static constexpr const auto& sip = line_sip::kSecondaryProxyPort;
+};
+struct Tr104SipRegistrarServerIp {
+    static constexpr const auto& sip = line_sip::kRegistrarHost;
+};
+struct Tr104SipRegistrarServerPort {
+    static constexpr const auto& sip = line_sip::kRegistrarPort;
+};
+struct Tr104SipSecondaryRegServerIp {
+    static constexpr const auto& sip = line_sip::kSecondaryRegistrarHost;
+};
+struct Tr104SipSecondaryRegServerPort {
+    static constexpr const auto& sip = line_sip::kSecondaryRegistrarPort;
+};
+struct Tr104SipOutboundProxyIp {
+    static constexpr const auto& sip = line_sip::kOutboundProxyHost;
+};
+struct Tr104SipOutboundProxyPort {
+    static constexpr const auto& sip = line_sip::kOutboundProxyPort;
+};
+struct Tr104SipSecondaryOutboundProxyIp {
+    static constexpr const auto& sip = line_sip::kSecondaryOutboundProxyHost;
+};
+struct Tr104SipSecondaryOutboundProxyPort {
+    static constexpr const auto& sip = line_sip::kSecondaryOutboundProxyPort;
+};
+struct Tr104SipProxyServerTransport {
+    static constexpr const auto& sip = line_sip::kProxyTransport;
+};
+struct Tr104SipSecondaryProxyServerTransport {
+    static constexpr const auto& sip = line_sip::kSecondaryProxyTransport;
+};
+struct Tr104SipRegistrarServerTransport {
+    static constexpr const auto& sip = line_sip::kRegistrarTransport;
+};
+struct Tr104SipSecondaryRegServerTransport {
+    static constexpr const auto& sip = line_sip::kSecondaryRegistrarTransport;
+};
+struct Tr104ActiveSipProxyServer {
+    static constexpr line_sip::ActiveProxy sip{};
+};
 
-TR104_SERVER_PARAM(Tr104SipProxyServerIp, serverPiece, kProxyHost, char)
-TR104_SERVER_PARAM(Tr104SipProxyServerPort, serverPiece, kProxyPort, unsigned int)
-TR104_SERVER_PARAM(Tr104SipSecondaryProxyServerIp, serverPiece, kSecondaryProxyHost, char)
-TR104_SERVER_PARAM(Tr104SipSecondaryProxyServerPort, serverPiece, kSecondaryProxyPort, unsigned int)
-TR104_SERVER_PARAM(Tr104SipRegistrarServerIp, serverPiece, kRegistrarHost, char)
-TR104_SERVER_PARAM(Tr104SipRegistrarServerPort, serverPiece, kRegistrarPort, unsigned int)
-TR104_SERVER_PARAM(Tr104SipSecondaryRegServerIp, serverPiece, kSecondaryRegistrarHost, char)
-TR104_SERVER_PARAM(Tr104SipSecondaryRegServerPort, serverPiece, kSecondaryRegistrarPort, unsigned int)
-TR104_SERVER_PARAM(Tr104SipOutboundProxyIp, serverPiece, kOutboundProxyHost, char)
-TR104_SERVER_PARAM(Tr104SipOutboundProxyPort, serverPiece, kOutboundProxyPort, unsigned int)
-TR104_SERVER_PARAM(Tr104SipSecondaryOutboundProxyIp, serverPiece, kSecondaryOutboundProxyHost, char)
-TR104_SERVER_PARAM(Tr104SipSecondaryOutboundProxyPort, serverPiece, kSecondaryOutboundProxyPort, unsigned int)
+}  // namespace tr104::rows
 
-TR104_SERVER_PARAM(Tr104SipProxyServerTransport, transport, kProxyTransport, char)
-TR104_SERVER_PARAM(Tr104SipSecondaryProxyServerTransport, transport, kSecondaryProxyTransport, char)
-TR104_SERVER_PARAM(Tr104SipRegistrarServerTransport, transport, kRegistrarTransport, char)
-TR104_SERVER_PARAM(Tr104SipSecondaryRegServerTransport, transport, kSecondaryRegistrarTransport, char)
+TR104_CATALOGUE_SERVERS(TR104_BIND)
 
-TR104_EXPORT int Tr104ActiveSipProxyServerSip(unsigned int nFlag, char* pProxyServerIp) noexcept {
-    return activeProxy("Tr104ActiveSipProxyServerSip", nFlag, pProxyServerIp);
+using tr104::line_sip::sendServer;
+
+// The slot handlers send a server's collected record; the notification forwarders report a changed
+// server to the TR-069 agent. Neither is a parameter (no nFlag, no value), so no catalogue rule
+// binds them.
+extern "C" TR104_API int setProxyServer(IoSemMsgPara* pIoSemMsgPara, unsigned char* pParamBuffer) noexcept {
+    return sendServer(tr104::line_sip::kProxyHandler, "setProxyServer", pIoSemMsgPara, pParamBuffer);
 }
-TR104_EXPORT int Tr104ActiveSipProxyServer(unsigned int nFlag, char* pProxyServerIp) noexcept {
-    return dispatchSipOnly<Tr104ActiveSipProxyServerSip>(nFlag, pProxyServerIp);
+extern "C" TR104_API int setSecondaryProxyServer(IoSemMsgPara* pIoSemMsgPara, unsigned char* pParamBuffer) noexcept {
+    return sendServer(tr104::line_sip::kSecondaryProxyHandler, "setSecondaryProxyServer", pIoSemMsgPara, pParamBuffer);
+}
+extern "C" TR104_API int setRegServer(IoSemMsgPara* pIoSemMsgPara, unsigned char* pParamBuffer) noexcept {
+    return sendServer(tr104::line_sip::kRegistrarHandler, "setRegServer", pIoSemMsgPara, pParamBuffer);
+}
+extern "C" TR104_API int setSecondaryRegServer(IoSemMsgPara* pIoSemMsgPara, unsigned char* pParamBuffer) noexcept {
+    return sendServer(tr104::line_sip::kSecondaryRegistrarHandler, "setSecondaryRegServer", pIoSemMsgPara,
+                      pParamBuffer);
+}
+extern "C" TR104_API int setOutBoundProxyServer(IoSemMsgPara* pIoSemMsgPara, unsigned char* pParamBuffer) noexcept {
+    return sendServer(tr104::line_sip::kOutboundProxyHandler, "setOutBoundProxyServer", pIoSemMsgPara, pParamBuffer);
+}
+extern "C" TR104_API int setSecondaryOutBoundProxyServer(IoSemMsgPara* pIoSemMsgPara,
+                                                         unsigned char* pParamBuffer) noexcept {
+    return sendServer(tr104::line_sip::kSecondaryOutboundProxyHandler, "setSecondaryOutBoundProxyServer",
+                      pIoSemMsgPara, pParamBuffer);
 }
 
-TR104_SERVER_HANDLER(setProxyServer, kProxyHandler)
-TR104_SERVER_HANDLER(setSecondaryProxyServer, kSecondaryProxyHandler)
-TR104_SERVER_HANDLER(setRegServer, kRegistrarHandler)
-TR104_SERVER_HANDLER(setSecondaryRegServer, kSecondaryRegistrarHandler)
-TR104_SERVER_HANDLER(setOutBoundProxyServer, kOutboundProxyHandler)
-TR104_SERVER_HANDLER(setSecondaryOutBoundProxyServer, kSecondaryOutboundProxyHandler)
-
-TR104_SERVER_NOTICE(Tr104ProxyParamsChangeNotify, kProxyNotice)
-TR104_SERVER_NOTICE(Tr104RegParamsChangeNotify, kRegistrarNotice)
+extern "C" TR104_API void Tr104ProxyParamsChangeNotifySip(VoiceModuleMsg* pVoiceModuleMsg) noexcept {
+    tr104::line_sip::notifyServer(tr104::line_sip::kProxyNotice, pVoiceModuleMsg);
+}
+extern "C" TR104_API void Tr104ProxyParamsChangeNotify(VoiceModuleMsg* pVoiceModuleMsg) noexcept {
+    tr104::param::forwardOnSip<Tr104ProxyParamsChangeNotifySip>(pVoiceModuleMsg);
+}
+extern "C" TR104_API void Tr104RegParamsChangeNotifySip(VoiceModuleMsg* pVoiceModuleMsg) noexcept {
+    tr104::line_sip::notifyServer(tr104::line_sip::kRegistrarNotice, pVoiceModuleMsg);
+}
+extern "C" TR104_API void Tr104RegParamsChangeNotify(VoiceModuleMsg* pVoiceModuleMsg) noexcept {
+    tr104::param::forwardOnSip<Tr104RegParamsChangeNotifySip>(pVoiceModuleMsg);
+}
