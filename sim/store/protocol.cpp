@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "tr104/commands/protocol.hpp"
 #include "tr104sim/store.hpp"
 
 namespace tr104sim {
@@ -16,13 +17,13 @@ void installProtocol(Store& store) {
     auto state = std::make_shared<State>();
     std::strcpy(state->name, store.protocol() == Protocol::Sip ? "SIP" : "H.248");
 
-    store.on(2, [state](const Request&, Reply& reply) {
+    store.on(tr104::cmd::GET_VOICE_PROTOCOL_TYPE_ID, [state](const Request&, Reply& reply) {
         std::memcpy(reply.payload.data(), state->name, sizeof state->name);
         reply.send = true;
         return true;
     });
     // SET_NGN_PROTOCOL: the name's characters, without a terminator, in a zeroed payload.
-    store.on(1, [state](const Request& req, Reply&) {
+    store.on(tr104::cmd::SET_NGN_PROTOCOL, [state](const Request& req, Reply&) {
         const std::size_t n = std::min(req.payload.size(), sizeof state->name - 1);
         std::memset(state->name, 0, sizeof state->name);
         std::memcpy(state->name, req.payload.data(), n);

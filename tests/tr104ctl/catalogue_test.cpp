@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/tr104ctl/table.hpp"
+#include "tr104/dispatch/catalogue.hpp"
 #include "tr104/params/capabilities/catalogue.hpp"
 #include "tr104/params/h248/catalogue.hpp"
 #include "tr104/params/line_services/catalogue.hpp"
@@ -54,6 +55,7 @@ struct Entry {
 const std::vector<Entry>& catalogue() {
     static const std::vector<Entry> all = {
         TR104_CATALOGUE_CAPABILITIES(AGREE_ENTRY)
+        TR104_CATALOGUE_PROTOCOL(AGREE_ENTRY)
         TR104_CATALOGUE_LINE_SERVICES(AGREE_ENTRY)
         TR104_CATALOGUE_LINE_STATE(AGREE_ENTRY)
         TR104_CATALOGUE_SERVERS(AGREE_ENTRY)

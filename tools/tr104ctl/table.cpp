@@ -5,6 +5,7 @@
 
 #include <charconv>
 
+#include "tr104/dispatch/catalogue.hpp"
 #include "tr104/params/capabilities/catalogue.hpp"
 #include "tr104/params/media/catalogue.hpp"
 #include "tr104/params/line_services/catalogue.hpp"
@@ -18,7 +19,6 @@
 #include "tr104/params/profile_settings/catalogue.hpp"
 
 #include "tools/tr104ctl/rows/profile.hpp"
-#include "tools/tr104ctl/rows/protocol.hpp"
 
 namespace tr104ctl {
 
@@ -28,6 +28,7 @@ inline constexpr Row kCapabilities[] = {TR104_CATALOGUE_CAPABILITIES(TR104CTL_RO
 inline constexpr Row kMedia[] = {TR104_CATALOGUE_MEDIA(TR104CTL_ROW)};
 inline constexpr Row kLineServices[] = {TR104_CATALOGUE_LINE_SERVICES(TR104CTL_ROW)};
 inline constexpr Row kSipAgent[] = {TR104_CATALOGUE_SIP_AGENT(TR104CTL_ROW) TR104_CATALOGUE_SIP_EXTENSIONS(TR104CTL_ROW)};
+inline constexpr Row kProtocol[] = {TR104_CATALOGUE_PROTOCOL(TR104CTL_ROW)};
 inline constexpr Row kLine[] = {TR104_CATALOGUE_LINE_STATE(TR104CTL_ROW)};
 inline constexpr Row kServers[] = {TR104_CATALOGUE_SERVERS(TR104CTL_ROW)};
 inline constexpr Row kCredentials[] = {TR104_CATALOGUE_CREDENTIALS(TR104CTL_ROW)};

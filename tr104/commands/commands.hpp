@@ -15,3 +15,4 @@
 #include "tr104/commands/line_sip.hpp"
 #include "tr104/commands/servers.hpp"
 #include "tr104/commands/credentials.hpp"
+#include "tr104/commands/protocol.hpp"

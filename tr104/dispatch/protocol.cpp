@@ -5,21 +5,29 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tr104/dispatch/record_field.hpp"
+#include "tr104/commands/protocol.hpp"
+#include "tr104/dispatch/catalogue.hpp"
+#include "tr104/kinds/bind.hpp"
+#include "tr104/kinds/field.hpp"
 
-namespace tr104::param {
-namespace {
+namespace tr104::protocol {
 
-constexpr u32 kGetProtocolNameCmd = 2;
-constexpr u32 kSetNgnProtocolCmd = 1;  // SET_NGN_PROTOCOL
+using namespace tr104::param;
+using kinds::Mapped;
+
+constexpr u32 kGetProtocolNameCmd = cmd::GET_VOICE_PROTOCOL_TYPE_ID;
+constexpr u32 kSetNgnProtocolCmd = cmd::SET_NGN_PROTOCOL;
 // The voice process's name of its protocol: at most this many bytes of the reply are taken.
 constexpr std::size_t kNameSize = 6;
 
 // The protocol numbers and their names; any other number is "NONE", any other name no protocol.
-constexpr Codes<u32, 2> kProtocolNames{{{kProtocolH248, "H.248"}, {kProtocolSip, "SIP"}}, "NONE"};
+constexpr Mapped<char> kProtocolNames{{{kProtocolH248, "H.248"}, {kProtocolSip, "SIP"}},
+                                      {"NONE", true},
+                                      {{kProtocolH248, "H.248"}, {kProtocolSip, "SIP"}},
+                                      kinds::kRefused};
 
 constexpr const char* kProtocolNameFail = "get voice protocol type error \n";
-constexpr const char* kProtocolNameTrace = "get voice protocol type[%s] \n";
+constexpr Format<const char*> kProtocolNameTrace{"get voice protocol type[%s] \n"};
 
 constexpr Constant kVoiceProtocolGroup{"pVoiceProtocolGroup", 6};
 
@@ -37,7 +45,7 @@ int askProtocolName(const char* fn, ProtocolName& name) noexcept {
         say(fn, kProtocolNameFail);
         return kFailed;
     }
-    sayf(fn, kProtocolNameTrace, name.text);
+    TR104_DEBUG(fn, kProtocolNameTrace, static_cast<const char*>(name.text));
     return kOk;
 }
 
@@ -50,7 +58,19 @@ int refreshCurrProtocolType(const char* fn) noexcept {
     return kOk;
 }
 
-int voiceProtocolType(const char* fn, u32 nFlag, char* value) noexcept {
+// The kinds of the three parameters: each is answered by its own function below.
+struct VoiceProtocolType {
+    using Value = char;
+};
+struct VoiceProtocolGroup {
+    using Value = u32;
+};
+struct SignalingProtocol {
+    using Value = char;
+};
+
+int run(const VoiceProtocolType&, Caller at, u32 nFlag, char* value, const u32*) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, "pVoiceProtocolType")) return kBadArgument;
     if (nFlag != kGet) return badFlag(fn, nFlag);
     ProtocolName name;
@@ -63,24 +83,26 @@ int voiceProtocolType(const char* fn, u32 nFlag, char* value) noexcept {
 }
 
 // A constant with a trace line after the answer.
-int voiceProtocolGroup(const char* fn, u32 nFlag, u32* value) noexcept {
+int run(const VoiceProtocolGroup&, Caller fn, u32 nFlag, u32* value, const u32*) noexcept {
     const int rc = answerConstant(kVoiceProtocolGroup, fn, nFlag, value);
     if (rc != kOk) return rc;
-    sayf(fn, "get voice protocol group[%d] \n", *value);
+    TR104_DEBUG(fn.fn, "get voice protocol group[%d] \n", *value);
     return kOk;
 }
 
 // Get answers from this process's protocol without a request; set hands the name to the voice
 // process as it stands (it is not compared with the known names), without its terminating zero.
-int profileSignalingProtocol(const char* fn, u32 nFlag, char* text) noexcept {
+int run(const SignalingProtocol&, Caller at, u32 nFlag, char* text, const u32*) noexcept {
+    const char* fn = at.fn;
     static constexpr const char* arg = "pProfileSignalingProtocol";
     if (valueMissing(fn, text, arg)) return kBadArgument;
     // On a get the buffer holds no text yet; only the bytes the answer may fill are read.
     const std::size_t shown = boundedLength(text, nFlag == kSet ? TR104_PAYLOAD_SIZE : kNameSize);
-    sayf(fn, "nFlag[%d], *pProfileSignalingProtocol[%.*s]\n", nFlag, static_cast<int>(shown), text);
+    TR104_DEBUG(fn, "nFlag[%d], *pProfileSignalingProtocol[%.*s]\n", nFlag, static_cast<int>(shown),
+                static_cast<const char*>(text));
     if (nFlag == kGet) {
         kProtocolNames.read(activeProtocol(), text);
-        sayf(fn, kProtocolNameTrace, text);
+        TR104_DEBUG(fn, kProtocolNameTrace, static_cast<const char*>(text));
         return kOk;
     }
     if (nFlag != kSet) return badFlag(fn, nFlag);
@@ -105,26 +127,33 @@ void protclModuleVersion(char* buffer, u32 length) noexcept {
     std::memcpy(buffer, gProtclModuleVersion, n < length ? n : length - 1);
 }
 
-}  // namespace
-}  // namespace tr104::param
+}  // namespace tr104::protocol
 
-using namespace tr104::param;
+namespace tr104::rows {
+
+struct Tr104ProfileSignalingProtocol {
+    static constexpr protocol::SignalingProtocol common{};
+};
+struct Tr104VoiceProtocolType {
+    static constexpr protocol::VoiceProtocolType common{};
+};
+struct Tr104VoiceProtocolGroup {
+    static constexpr protocol::VoiceProtocolGroup common{};
+};
+
+}  // namespace tr104::rows
+
+TR104_CATALOGUE_PROTOCOL(TR104_BIND)
+
+using namespace tr104::protocol;
 
 extern "C" {
 TR104_API char gProtclModuleVersion[TR104_PROTCL_MODULE_VERSION_SIZE] = "SIP:VP0303  H248:VP0400";
 }
 
-TR104_EXPORT unsigned int Tr104GetCurrProtocolType(void) noexcept { return activeProtocol(); }
-TR104_EXPORT int Tr104RefreshCurrProtocolType(void) noexcept { return refreshCurrProtocolType(__func__); }
-TR104_EXPORT void CommGetProtclModuleVersion(char* pBuffer, unsigned int unLength) noexcept {
+// Helpers of the protocol, not parameters: no catalogue rule binds them.
+extern "C" TR104_API unsigned int Tr104GetCurrProtocolType(void) noexcept { return activeProtocol(); }
+extern "C" TR104_API int Tr104RefreshCurrProtocolType(void) noexcept { return refreshCurrProtocolType(__func__); }
+extern "C" TR104_API void CommGetProtclModuleVersion(char* pBuffer, unsigned int unLength) noexcept {
     protclModuleVersion(pBuffer, unLength);
-}
-TR104_EXPORT int Tr104VoiceProtocolType(unsigned int nFlag, char* pVoiceProtocolType) noexcept {
-    return voiceProtocolType(__func__, nFlag, pVoiceProtocolType);
-}
-TR104_EXPORT int Tr104VoiceProtocolGroup(unsigned int nFlag, unsigned int* pVoiceProtocolGroup) noexcept {
-    return voiceProtocolGroup(__func__, nFlag, pVoiceProtocolGroup);
-}
-TR104_EXPORT int Tr104ProfileSignalingProtocol(unsigned int nFlag, char* pProfileSignalingProtocol) noexcept {
-    return profileSignalingProtocol(__func__, nFlag, pProfileSignalingProtocol);
 }

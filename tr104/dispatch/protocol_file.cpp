@@ -18,6 +18,8 @@
 
 #include "tr104/dispatch/param.hpp"
 #include "tr104/dispatch/restart.hpp"
+#include "tr104/kinds/simple.hpp"
+#include "tr104/kinds/steps.hpp"
 #include "tr104/util/settings.hpp"
 
 namespace tr104::param {
