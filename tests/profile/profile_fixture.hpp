@@ -18,7 +18,7 @@
 #include "support/capture.hpp"
 #include "support/records.hpp"
 #include "support/sim_fixture.hpp"
-#include "tr104/dispatch/param.hpp"
+#include "tr104/kinds/steps.hpp"
 #include "tr104/params/profile/records.hpp"
 
 namespace profiletest {

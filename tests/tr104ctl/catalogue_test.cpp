@@ -24,6 +24,7 @@
 #include "tr104/params/device/catalogue.hpp"
 #include "tr104/params/sip_agent/rows.hpp"
 #include "tr104/params/physical/catalogue.hpp"
+#include "tr104/params/profile/catalogue.hpp"
 #include "tr104/params/profile_settings/catalogue.hpp"
 #include "tr104/params/profile_settings/rows.hpp"
 #include "tr104/params/sip_agent/catalogue.hpp"
@@ -64,6 +65,7 @@ const std::vector<Entry>& catalogue() {
         TR104_CATALOGUE_NETWORK(AGREE_ENTRY) TR104_CATALOGUE_DEVICE(AGREE_ENTRY)
         TR104_CATALOGUE_SIP_AGENT(AGREE_ENTRY) TR104_CATALOGUE_SIP_EXTENSIONS(AGREE_ENTRY)
         TR104_CATALOGUE_PROFILE_SETTINGS(AGREE_ENTRY)
+        TR104_CATALOGUE_PROFILE(AGREE_ENTRY)
         TR104_CATALOGUE_SIP_AGENT(AGREE_ENTRY)
         TR104_CATALOGUE_PORT_SETTINGS(AGREE_ENTRY)
         TR104_CATALOGUE_LINE_TEST(AGREE_ENTRY)

@@ -16,9 +16,9 @@
 #include "tr104/params/h248/catalogue.hpp"
 #include "tr104/params/network/catalogue.hpp"
 #include "tr104/params/device/catalogue.hpp"
+#include "tr104/params/profile/catalogue.hpp"
 #include "tr104/params/profile_settings/catalogue.hpp"
 
-#include "tools/tr104ctl/rows/profile.hpp"
 
 namespace tr104ctl {
 
@@ -41,6 +41,7 @@ inline constexpr Row kH248[] = {TR104_CATALOGUE_H248(TR104CTL_ROW)};
 inline constexpr Row kNetwork[] = {TR104_CATALOGUE_NETWORK(TR104CTL_ROW)};
 inline constexpr Row kTestResults[] = {TR104_CATALOGUE_TEST_RESULTS(TR104CTL_ROW)};
 inline constexpr Row kDevice[] = {TR104_CATALOGUE_DEVICE(TR104CTL_ROW)};
+inline constexpr Row kProfile[] = {TR104_CATALOGUE_PROFILE(TR104CTL_ROW)};
 inline constexpr Row kProfileSettings[] = {TR104_CATALOGUE_PROFILE_SETTINGS(TR104CTL_ROW)};
 }  // namespace rows
 

@@ -1,6 +1,7 @@
 // The parameter table of tr104ctl: one row per exported parameter function,
 // naming the TR-069 path it answers to, the function, the size of a text value
-// and what may be done with it. The families' rows are in rows/*.hpp; table.cpp
+// and what may be done with it. The families' rows are expanded from their
+// catalogues (tr104/params/<family>/catalogue.hpp); table.cpp
 // joins them into the one table the tool reads.
 //
 // Paths are written relative to kRoot. A pattern may hold placeholders for the

@@ -16,3 +16,4 @@
 #include "tr104/commands/servers.hpp"
 #include "tr104/commands/credentials.hpp"
 #include "tr104/commands/protocol.hpp"
+#include "tr104/commands/profile.hpp"

@@ -3,6 +3,8 @@
 // values of a line's codec list entries.
 #include "tr104/params/profile/codec.hpp"
 
+#include "tr104/params/profile/rows.hpp"
+
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -65,14 +67,14 @@ const Codec* codecByInner(const char* name, std::size_t size) noexcept {
     return nullptr;
 }
 
-bool entryInvalid(const char* fn, const u32* nLocate, int index, u32 lo, u32 hi, const char* format) noexcept {
+bool entryInvalid(const char* fn, const u32* nLocate, int index, u32 lo, u32 hi, Format<u32> format) noexcept {
     if (nLocate == nullptr) {
         TR104_DEBUG(fn, "param error, nLocate is null\n");
         return true;
     }
     const u32 v = nLocate[index];
     if (v >= lo && v <= hi) return false;
-    param::sayf(fn, format, v);
+    TR104_DEBUG(fn, format, v);
     return true;
 }
 
@@ -107,9 +109,9 @@ using namespace tr104::param;
 
 // The TR-069 name of a table entry, whatever a line's list holds there.
 struct EntryName {
-    int index;           // nLocate index of the entry
-    const char* range;   // said for an entry outside 1 to 5
-    const char* trace;
+    int index;                  // nLocate index of the entry
+    Format<u32> range;          // said for an entry outside 1 to 5
+    Format<const char*> trace;
 };
 constexpr EntryName kCapabilityName{1, "param error, nLocate[1][%d]\n", "get Line Codec Type = %s\n"};
 constexpr EntryName kListName{kEntryIndex, "param error, nLocate[3][%d]\n", "get codec list type [%s]\n"};
@@ -119,7 +121,7 @@ int entryName(const EntryName& row, const char* fn, u32 nFlag, char* pCodecType,
     if (nFlag != kGet) return badFlag(fn, nFlag);
     if (entryInvalid(fn, nLocate, row.index, 1, kEntries, row.range)) return kBadArgument;
     std::strcpy(pCodecType, codecAt(nLocate[row.index]).tr069);
-    sayf(fn, row.trace, pCodecType);
+    TR104_DEBUG(fn, row.trace, static_cast<const char*>(pCodecType));
     return kOk;
 }
 
@@ -127,7 +129,7 @@ int entryName(const EntryName& row, const char* fn, u32 nFlag, char* pCodecType,
 struct EntryBitRate {
     bool perLine;
     int index;
-    const char* range;
+    Format<u32> range;
 };
 constexpr EntryBitRate kCapabilityBitRate{false, 1, "param error, nLocate[1]=%d\n"};
 constexpr EntryBitRate kListBitRate{true, kEntryIndex, kListEntryFormat};
@@ -170,6 +172,7 @@ using namespace tr104::profile;
 using namespace tr104::param;
 
 // ---------------------------------------------------------------- exported
+// The codec conversions and the cache reset are helpers, not parameters: no catalogue rule binds them.
 
 TR104_EXPORT void CodecListUnitConfigInit(void) noexcept {
     const std::lock_guard lock(codecCacheMutex());
@@ -212,28 +215,27 @@ TR104_EXPORT int tr104GetBitRateByCodecEnum(int nCodecType) noexcept {
     return 64000;
 }
 
-TR104_EXPORT int Tr104CodecType(unsigned int nFlag, char* pCodecType, unsigned int* nLocate) noexcept {
-    return entryName(kCapabilityName, "Tr104CodecType", nFlag, pCodecType, nLocate);
+namespace tr104::profile {
+
+int capabilityCodecName(Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    return entryName(kCapabilityName, fn.fn, nFlag, value, nLocate);
 }
-TR104_EXPORT int Tr104LineCodecListType(unsigned int nFlag, char* pCodecType, unsigned int* nLocate) noexcept {
-    return entryName(kListName, "Tr104LineCodecListType", nFlag, pCodecType, nLocate);
+int listCodecName(Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    return entryName(kListName, fn.fn, nFlag, value, nLocate);
 }
-TR104_EXPORT int Tr104CodecBitRate(unsigned int nFlag, unsigned int* pLineBitRate, unsigned int* nLocate) noexcept {
-    return entryBitRate(kCapabilityBitRate, "Tr104CodecBitRate", nFlag, pLineBitRate, nLocate);
+int capabilityBitRate(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return entryBitRate(kCapabilityBitRate, fn.fn, nFlag, value, nLocate);
 }
-TR104_EXPORT int Tr104LineCodecListBitRate(unsigned int nFlag, unsigned int* pLineBitRate,
-                                           unsigned int* nLocate) noexcept {
-    return entryBitRate(kListBitRate, "Tr104LineCodecListBitRate", nFlag, pLineBitRate, nLocate);
+int listBitRate(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return entryBitRate(kListBitRate, fn.fn, nFlag, value, nLocate);
 }
-TR104_EXPORT int Tr104CodecPacketizationPeriod(unsigned int nFlag, char* pPacketizationPeriod,
-                                               unsigned int* nLocate) noexcept {
-    return codecPacketizationPeriod("Tr104CodecPacketizationPeriod", nFlag, pPacketizationPeriod, nLocate);
+int capabilityPacketizationPeriod(Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    return codecPacketizationPeriod(fn.fn, nFlag, value, nLocate);
 }
 
 // Every codec of the gateway offers silence suppression.
-TR104_EXPORT int Tr104CodecSilenceSuppression(unsigned int nFlag, unsigned int* pSilenceSuppression,
-                                              unsigned int*) noexcept {
-    static constexpr const char* fn = "Tr104CodecSilenceSuppression";
+int capabilitySilenceSuppression(Caller at, u32 nFlag, u32* pSilenceSuppression, const u32*) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, pSilenceSuppression, "pSilenceSuppression")) return kBadArgument;
     if (nFlag != kGet) return badFlag(fn, nFlag);
     *pSilenceSuppression = 1;
@@ -241,6 +243,4 @@ TR104_EXPORT int Tr104CodecSilenceSuppression(unsigned int nFlag, unsigned int* 
     return kOk;
 }
 
-// Exported protocol variants that no common function calls.
-TR104_EXPORT int Tr104CodecSilenceSuppressionH248(unsigned int, unsigned int*, unsigned int*) noexcept { return kOk; }
-TR104_EXPORT int Tr104LineCodecListBitRateH248(unsigned int, unsigned int*, unsigned int*) noexcept { return kOk; }
+}  // namespace tr104::profile

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <mutex>
 
-#include "tr104/dispatch/param.hpp"
+#include "tr104/kinds/format.hpp"
+#include "tr104/kinds/steps.hpp"
 #include "tr104/params/profile/records.hpp"
 
 namespace tr104::profile {
@@ -62,9 +63,9 @@ CodecListUnit cachedUnit(u32 line, u32 entry) noexcept;
 
 // nLocate[index] must lie in [lo, hi]; otherwise format is said with the number. A null nLocate is
 // refused as well.
-bool entryInvalid(const char* fn, const u32* nLocate, int index, u32 lo, u32 hi, const char* format) noexcept;
-inline constexpr const char* kLineFormat = "param error, nLocate[2]=%d\n";
-inline constexpr const char* kListEntryFormat = "param error, nLocate[3]=%d\n";
+bool entryInvalid(const char* fn, const u32* nLocate, int index, u32 lo, u32 hi, Format<u32> format) noexcept;
+inline constexpr Format<u32> kLineFormat{"param error, nLocate[2]=%d\n"};
+inline constexpr Format<u32> kListEntryFormat{"param error, nLocate[3]=%d\n"};
 inline constexpr int kEntryIndex = 3;
 
 // A caller's decimal text read as a number: leading blanks, an optional sign and the digits up to the

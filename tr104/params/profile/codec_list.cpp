@@ -13,9 +13,11 @@
 // no priority has been set here, the cache takes the entry number as the rule
 // says. Either way the voice process sees the entry number in that word.
 #include <cstring>
+#include <type_traits>
 
 #include "tr104/params/profile/codec.hpp"
 #include "tr104/params/profile/dsp_profile.hpp"
+#include "tr104/params/profile/rows.hpp"
 
 namespace tr104::profile {
 namespace {
@@ -101,6 +103,7 @@ enum class Source { CacheOrAsk, CacheOnly };
 // or the result that refuses it (having said why).
 template <class V>
 struct ListItem {
+    using Shown = std::conditional_t<std::is_same_v<V, char>, const char*, u32>;
     const char* arg;
     u32 bit;
     Source source;
@@ -108,8 +111,8 @@ struct ListItem {
     const CachedToProfile* toProfile;      // after a set of entry 1 (none: nothing)
     void (*get)(const CodecListUnit& unit, bool asked, V* out);
     int (*put)(const char* fn, const V* in, CodecListUnit& unit);
-    const char* entry;  // the entry line: nFlag, the value, the line and the entry
-    const char* trace;  // after a good get: the line, the entry and the value
+    Format<u32, Shown, u32, u32> entry;  // the entry line: nFlag, the value, the line and the entry
+    Format<u32, u32, Shown> trace;       // after a good get: the line, the entry and the value
 };
 
 void getCodec(const CodecListUnit& u, bool, char* out) noexcept { std::strcpy(out, ConvertCodecTypeInt2Str(u.nCodec)); }
@@ -179,7 +182,7 @@ int listItem(const ListItem<V>& row, const char* fn, u32 nFlag, V* value, const 
     if (entryInvalid(fn, nLocate, kEntryIndex, 1, kEntries, kListEntryFormat)) return kBadArgument;
     const u32 line = nLocate[kLineIndex];
     const u32 entry = nLocate[kEntryIndex];
-    sayf(fn, row.entry, nFlag, shown(nFlag, value), line, entry);
+    TR104_DEBUG(fn, row.entry, nFlag, shown(nFlag, value), line, entry);
     if (nFlag == kGet) {
         CodecListUnit unit = cachedUnit(line, entry);
         const bool asked = (unit.nSetMask & row.bit) == 0 && row.source == Source::CacheOrAsk;
@@ -190,7 +193,7 @@ int listItem(const ListItem<V>& row, const char* fn, u32 nFlag, V* value, const 
             if (fetch(fn, unit, kGetCodecListUnit, "GET_PORT_CODEC_LIST_UNIT_ID error.\n") != kOk) return kFailed;
         }
         row.get(unit, asked, value);
-        sayf(fn, row.trace, line, entry, shown(kSet, value));
+        TR104_DEBUG(fn, row.trace, line, entry, shown(kSet, value));
         return kOk;
     }
     if (nFlag != kSet) return badFlag(fn, nFlag);
@@ -254,41 +257,33 @@ int payloadList(const char* fn, u32 nFlag, const u32* pLineCodecList, const u32*
 }
 
 }  // namespace
+
+int listCodecTypeSip(Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    return listItem(kCodecItem, fn.fn, nFlag, value, nLocate);
+}
+int listEnableSip(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return listItem(kEnableItem, fn.fn, nFlag, value, nLocate);
+}
+int listPrioritySip(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return listItem(kPriorityItem, fn.fn, nFlag, value, nLocate);
+}
+int listPacketIntervalSip(Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    return listItem(kPacketIntervalItem, fn.fn, nFlag, value, nLocate);
+}
+int payloadListSip(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return payloadList(fn.fn, nFlag, value, nLocate);
+}
+
 }  // namespace tr104::profile
 
 using namespace tr104::profile;
-using namespace tr104::param;
 
-#define TR104_LIST_ITEM(name, row, V)                                                          \
-    TR104_EXPORT int name(unsigned int nFlag, V* pValue, unsigned int* nLocate) noexcept {     \
-        return listItem(row, #name, nFlag, pValue, nLocate);                                   \
-    }
-
-TR104_LIST_ITEM(Tr104LineCodecListCodecTypeSip, kCodecItem, char)
-TR104_LIST_ITEM(Tr104LineCodecListEnableSip, kEnableItem, unsigned int)
-TR104_LIST_ITEM(Tr104LineCodecListPriorityNumberSip, kPriorityItem, unsigned int)
-TR104_LIST_ITEM(Tr104LineCodecListPacketizationPeriodSip, kPacketIntervalItem, char)
-
+// Helpers, not parameters (a line and an entry, no nFlag): no catalogue rule binds them.
 // Their names are in the rows: a codec list set of entry 1 prints its profile lines under them too.
-TR104_EXPORT int setPortProfileCodecSip(unsigned int unLine, unsigned int unIndex) noexcept {
+extern "C" TR104_API int setPortProfileCodecSip(unsigned int unLine, unsigned int unIndex) noexcept {
     return cachedToProfile(kCodecToProfile, unLine, unIndex);
 }
-TR104_EXPORT int setPortProfilePISip(unsigned int unLine, unsigned int unIndex) noexcept {
+extern "C" TR104_API int setPortProfilePISip(unsigned int unLine, unsigned int unIndex) noexcept {
     return cachedToProfile(kPacketIntervalToProfile, unLine, unIndex);
 }
 
-TR104_EXPORT int Tr104LineCodecListSip(unsigned int nFlag, unsigned int* pLineCodecList, unsigned int* nLocate) noexcept {
-    return payloadList("Tr104LineCodecListSip", nFlag, pLineCodecList, nLocate);
-}
-
-// Under H.248 the codec type and the enable are accepted without effect; the payload list is SIP's alone.
-TR104_EXPORT int Tr069LineCodecListCodecType(unsigned int nFlag, char* pCodecType, unsigned int* nLocate) noexcept {
-    return dispatchSipH248Accepted<Tr104LineCodecListCodecTypeSip>(nFlag, pCodecType, nLocate);
-}
-TR104_EXPORT int Tr104LineCodecListEnable(unsigned int nFlag, unsigned int* pLineCodecListEnable,
-                                          unsigned int* nLocate) noexcept {
-    return dispatchSipH248Accepted<Tr104LineCodecListEnableSip>(nFlag, pLineCodecListEnable, nLocate);
-}
-TR104_EXPORT int Tr104LineCodecList(unsigned int nFlag, unsigned int* pLineCodecList, unsigned int* nLocate) noexcept {
-    return dispatchSipOnly<Tr104LineCodecListSip>(nFlag, pLineCodecList, nLocate);
-}

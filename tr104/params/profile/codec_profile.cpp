@@ -3,9 +3,11 @@
 // suppression) and the SIP silence suppression, which a set keeps in the codec
 // list cache as well.
 #include <cstring>
+#include <type_traits>
 
 #include "tr104/params/profile/codec.hpp"
 #include "tr104/params/profile/dsp_profile.hpp"
+#include "tr104/params/profile/rows.hpp"
 
 namespace tr104::profile {
 namespace {
@@ -77,19 +79,19 @@ struct Switch {
 
 // ------------------------------------------------------------------- rows
 
-// Which values a row's trace line prints after a good get.
-enum class TraceArgs { LineValue, LineCodecValue };
-
+// A row's trace line after a good get prints the line, the profile's codec name and the value
+// (traceWithCodec), or the line and the value (trace).
 template <class Stack, class Conv>
 struct ProfileField {
     using Value = typename Conv::Value;
+    using Shown = std::conditional_t<std::is_same_v<Value, char>, const char*, u32>;
     const char* arg;
     Conv conv;
     ProfileWrite<Stack> write;
-    const char* entry;    // nFlag, the value, the line
-    const char* getFail;  // the line and the profile's codec name
-    const char* trace;
-    TraceArgs traceArgs;
+    Format<u32, Shown, u32> entry;        // nFlag, the value, the line
+    Format<u32, const char*> getFail;     // the line and the profile's codec name
+    Format<u32, const char*, Shown> traceWithCodec;  // TraceArgs::LineCodecValue
+    Format<u32, Shown> trace;                        // TraceArgs::LineValue
 };
 
 using Sip = SipProfileStack;
@@ -97,26 +99,25 @@ using H248 = H248ProfileStack;
 
 constexpr ProfileField<Sip, CodecSelection<SipDspProfile>> kCodecSelectionSip{
     "pLineCodecSeletction", {&SipDspProfile::aCodecStr}, {kSipMaskCodec, Order::ValueFirst},
-    "nFlag[%d], *pLineCodecSeletction[%d],nLocate[2]=[%d]\n", "get line[%d] codec[%s] .\n", "get line[%d] codec[%d] .\n",
-    TraceArgs::LineValue};
+    "nFlag[%d], *pLineCodecSeletction[%d],nLocate[2]=[%d]\n", "get line[%d] codec[%s] .\n", {}, "get line[%d] codec[%d] .\n"};
 constexpr ProfileField<H248, CodecSelection<H248DspProfile>> kCodecSelectionH248{
     kCodecSelectionSip.arg, {&H248DspProfile::aCodecName}, {kH248MaskCodec, Order::ValueFirst},
-    kCodecSelectionSip.entry, "get line[%d] codec[%s] error.\n", kCodecSelectionSip.trace, TraceArgs::LineValue};
+    kCodecSelectionSip.entry, "get line[%d] codec[%s] error.\n", {}, kCodecSelectionSip.trace};
 
 constexpr ProfileField<H248, DecimalPeriod<H248DspProfile>> kPacketIntervalH248{
     "pLinePacketizationPeriod", {&H248DspProfile::cPacketInterval}, {kH248MaskPacketInterval, Order::CreateFirst},
     "nFlag[%d], *pLinePacketizationPeriod[%s],nLocate[2]=[%d]\n", "get line[%d] codec[%s] packetization period error\n",
-    "get line[%d] codec[%s] packetization period [%s]\n", TraceArgs::LineCodecValue};
+    "get line[%d] codec[%s] packetization period [%s]\n", {}};
 
-constexpr const char* kSilenceFail = "get line[%d] codec[%s] SilenceComproress flag error\n";
-constexpr const char* kSilenceTrace = "get port[%d] LineSilenceSuppression[%d]\n";
+constexpr Format<u32, const char*> kSilenceFail{"get line[%d] codec[%s] SilenceComproress flag error\n"};
+constexpr Format<u32, u32> kSilenceTrace{"get port[%d] LineSilenceSuppression[%d]\n"};
 constexpr ProfileField<H248, Switch<H248DspProfile, std::uint32_t>> kSilenceH248{
     "pLineSilenceSuppression", {&H248DspProfile::nSilenceSuppression}, {kH248MaskSilenceSuppression, Order::CreateFirst},
-    "nFlag[%d], *pLineSilenceSuppression[%d],nLocate[2]=[%d]\n", kSilenceFail, kSilenceTrace, TraceArgs::LineValue};
+    "nFlag[%d], *pLineSilenceSuppression[%d],nLocate[2]=[%d]\n", kSilenceFail, {}, kSilenceTrace};
 // The profile side of the SIP silence suppression (see silenceSuppressionSip).
 constexpr ProfileField<Sip, Switch<SipDspProfile, std::uint8_t>> kSilenceSip{
     kSilenceH248.arg, {&SipDspProfile::ucSilenceSuppression}, {kSipMaskSilenceSuppression, Order::CreateFirst},
-    nullptr, kSilenceFail, kSilenceTrace, TraceArgs::LineValue};
+    {}, kSilenceFail, {}, kSilenceTrace};
 
 // ------------------------------------------------------------------ kind
 
@@ -128,13 +129,13 @@ int readField(const ProfileField<Stack, Conv>& row, ProfileCall& call, const cha
     if (r == ProfileRead::Failed) return kFailed;
     const FieldText codec(Stack::codecField(p));
     if (r == ProfileRead::ProfileFailed || !row.conv.read(p, value)) {
-        sayf(fn, row.getFail, line, codec.text);
+        TR104_DEBUG(fn, row.getFail, line, static_cast<const char*>(codec.text));
         return kFailed;
     }
-    if (row.traceArgs == TraceArgs::LineCodecValue)
-        sayf(fn, row.trace, line, codec.text, shown(kSet, value));
+    if (row.traceWithCodec)
+        TR104_DEBUG(fn, row.traceWithCodec, line, static_cast<const char*>(codec.text), shown(kSet, value));
     else
-        sayf(fn, row.trace, line, shown(kSet, value));
+        TR104_DEBUG(fn, row.trace, line, shown(kSet, value));
     return kOk;
 }
 
@@ -151,7 +152,7 @@ int profileField(const ProfileField<Stack, Conv>& row, const char* fn, u32 nFlag
     if (valueMissing(fn, value, row.arg)) return kBadArgument;
     if (entryInvalid(fn, nLocate, kLineIndex, 1, kLineCount, kLineFormat)) return kBadArgument;
     const u32 line = nLocate[kLineIndex];
-    sayf(fn, row.entry, nFlag, shown(nFlag, value), line);
+    TR104_DEBUG(fn, row.entry, nFlag, shown(nFlag, value), line);
     if (nFlag != kGet && nFlag != kSet) return badFlag(fn, nFlag);
     ProfileCall call;
     typename Stack::Status status;
@@ -164,7 +165,7 @@ int profileField(const ProfileField<Stack, Conv>& row, const char* fn, u32 nFlag
 // The SIP silence suppression takes an entry outside 1 to 5 as entry 1, checks the value before any
 // message, answers from the codec list cache when this process has set it, and keeps a set value in
 // the cache besides writing the profile.
-int silenceSuppressionSip(const char* fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+int silenceSuppressionSipOf(const char* fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
     if (valueMissing(fn, value, kSilenceSip.arg)) return kBadArgument;
     if (entryInvalid(fn, nLocate, kLineIndex, 1, kLineCount, kLineFormat)) return kBadArgument;
     const u32 line = nLocate[kLineIndex];
@@ -202,7 +203,7 @@ int silenceSuppressionSip(const char* fn, u32 nFlag, u32* value, const u32* nLoc
 
 // The H.248 priority lives in this process's table; a priority of 1 also makes the entry's codec the
 // codec of the line's profile (in both codec name fields).
-int priorityH248(const char* fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+int priorityH248Of(const char* fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
     if (valueMissing(fn, value, "pLinePriorityNumber")) return kBadArgument;
     if (entryInvalid(fn, nLocate, kLineIndex, 1, kLineCount, kLineFormat)) return kBadArgument;
     if (entryInvalid(fn, nLocate, kEntryIndex, 1, kEntries, kListEntryFormat)) return kBadArgument;
@@ -240,32 +241,24 @@ int priorityH248(const char* fn, u32 nFlag, u32* value, const u32* nLocate) noex
 }
 
 }  // namespace
+
+int codecSelectionSip(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return profileField(kCodecSelectionSip, fn.fn, nFlag, value, nLocate);
+}
+int codecSelectionH248(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return profileField(kCodecSelectionH248, fn.fn, nFlag, value, nLocate);
+}
+int packetIntervalH248(Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    return profileField(kPacketIntervalH248, fn.fn, nFlag, value, nLocate);
+}
+int silenceSuppressionH248(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return profileField(kSilenceH248, fn.fn, nFlag, value, nLocate);
+}
+int silenceSuppressionSip(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return silenceSuppressionSipOf(fn.fn, nFlag, value, nLocate);
+}
+int priorityH248(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return priorityH248Of(fn.fn, nFlag, value, nLocate);
+}
+
 }  // namespace tr104::profile
-
-using namespace tr104::profile;
-using namespace tr104::param;
-
-#define TR104_PROFILE_FIELD(name, row)                                                                      \
-    TR104_EXPORT int name(unsigned int nFlag, std::remove_cvref_t<decltype(row)>::Value* pValue,           \
-                          unsigned int* nLocate) noexcept {                                                 \
-        return profileField(row, #name, nFlag, pValue, nLocate);                                            \
-    }
-
-TR104_PROFILE_FIELD(Tr104LineCodecSeletctionSip, kCodecSelectionSip)
-TR104_PROFILE_FIELD(Tr104LineCodecSeletctionH248, kCodecSelectionH248)
-TR104_PROFILE_FIELD(Tr104LineCodecListPacketizationPeriodH248, kPacketIntervalH248)
-TR104_PROFILE_FIELD(Tr104LineCodecListSilenceSuppressionH248, kSilenceH248)
-
-TR104_EXPORT int Tr104LineCodecListSilenceSuppressionSip(unsigned int nFlag, unsigned int* pLineSilenceSuppression,
-                                                         unsigned int* nLocate) noexcept {
-    return silenceSuppressionSip("Tr104LineCodecListSilenceSuppressionSip", nFlag, pLineSilenceSuppression, nLocate);
-}
-TR104_EXPORT int Tr104LineCodecListPriorityNumberH248(unsigned int nFlag, unsigned int* pLinePriorityNumber,
-                                                      unsigned int* nLocate) noexcept {
-    return priorityH248("Tr104LineCodecListPriorityNumberH248", nFlag, pLinePriorityNumber, nLocate);
-}
-
-TR104_LINE_BOTH(Tr104LineCodecSeletction, unsigned int)
-TR104_LINE_BOTH(Tr104LineCodecListPriorityNumber, unsigned int)
-TR104_LINE_BOTH(Tr104LineCodecListPacketizationPeriod, char)
-TR104_LINE_BOTH(Tr104LineCodecListSilenceSuppression, unsigned int)

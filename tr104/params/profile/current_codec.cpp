@@ -3,8 +3,10 @@
 // parameters read the same field), and the codec used as payload type. Under
 // H.248 the parameters are accepted without effect.
 #include <cstring>
+#include <type_traits>
 
 #include "tr104/params/profile/codec.hpp"
+#include "tr104/params/profile/rows.hpp"
 
 namespace tr104::profile {
 namespace {
@@ -15,11 +17,12 @@ using namespace tr104::param;
 template <class V>
 struct Current {
     using Value = V;
+    using Shown = std::conditional_t<std::is_same_v<V, char>, const char*, u32>;
     const char* arg;
     void (*read)(const SipDspProfile& reply, V* out);
-    const char* entry;    // before the checks, with nFlag and the line (none: no line)
-    const char* getFail;  // with the line
-    const char* trace;    // with the line and the value
+    Format<u32, u32> entry;    // before the checks, with nFlag and the line (none: no line)
+    Format<u32> getFail;       // with the line
+    Format<u32, Shown> trace;  // with the line and the value
 };
 
 // The reply's codec name, read within its field, as TR-069 name (the empty text for one it does not know).
@@ -31,23 +34,22 @@ void readBitRate(const SipDspProfile& r, u32* out) noexcept { *out = r.nBitRate;
 void readSilence(const SipDspProfile& r, u32* out) noexcept { *out = r.ucSilenceSuppression; }
 void readPeriod(const SipDspProfile& r, u32* out) noexcept { *out = r.ucPakcetInterval; }
 
-constexpr Current<char> kTransmitCodec{"pTransmitCodec", readCodec, nullptr, "get line[%d] curr transmit codec error\n",
+constexpr Current<char> kTransmitCodec{"pTransmitCodec", readCodec, {}, "get line[%d] curr transmit codec error\n",
                                        "get line[%d] curr transmit codec [%s]\n"};
-constexpr Current<char> kReceiveCodec{"pReceiveCodec", readCodec, nullptr, "get line[%d] curr receive codec error\n",
-                                      nullptr};
+constexpr Current<char> kReceiveCodec{"pReceiveCodec", readCodec, {}, "get line[%d] curr receive codec error\n", {}};
 constexpr Current<u32> kTransmitBitRate{"pTransmitBitRate", readBitRate, "nFlag[%d], nLocate[2]=%d\n",
                                         "get line[%d] curr codec transmit bit rate error\n",
                                         "get line[%d] curr transmit codec [%d]\n"};
-constexpr Current<u32> kReceiveBitRate{"pReceiveBitRate", readBitRate, nullptr,
+constexpr Current<u32> kReceiveBitRate{"pReceiveBitRate", readBitRate, {},
                                        "get line[%d] curr codec receive bit rate error\n",
                                        "get line[%d] curr codec receive bit rate codec [%d]\n"};
-constexpr Current<u32> kTransmitSilence{"pTransmitSilenceSuppression", readSilence, nullptr,
+constexpr Current<u32> kTransmitSilence{"pTransmitSilenceSuppression", readSilence, {},
                                         "get line[%d] curr codec transmit silence suppression error\n",
                                         "get line[%d] curr codec transmit silence suppression [%d]\n"};
-constexpr Current<u32> kReceiveSilence{"pReceiveSilenceSuppression", readSilence, nullptr,
+constexpr Current<u32> kReceiveSilence{"pReceiveSilenceSuppression", readSilence, {},
                                        "get line[%d] curr codec receive silence suppression error\n",
                                        "get line[%d] curr codec receive silence suppression [%d]\n"};
-constexpr Current<u32> kTransmitPeriod{"pTransmitPacketizationPeriod", readPeriod, nullptr,
+constexpr Current<u32> kTransmitPeriod{"pTransmitPacketizationPeriod", readPeriod, {},
                                        "get line[%d] curr codec transmit packetization period error\n",
                                        "get line[%d] curr codec transmit packetization period [%d]\n"};
 
@@ -56,7 +58,7 @@ inline u32 traced(const u32* v) noexcept { return *v; }
 
 template <class V>
 int current(const Current<V>& row, const char* fn, u32 nFlag, V* value, const u32* nLocate) noexcept {
-    if (row.entry != nullptr && nLocate != nullptr) sayf(fn, row.entry, nFlag, nLocate[kLineIndex]);
+    if (row.entry && nLocate != nullptr) TR104_DEBUG(fn, row.entry, nFlag, nLocate[kLineIndex]);
     if (valueMissing(fn, value, row.arg)) return kBadArgument;
     if (entryInvalid(fn, nLocate, kLineIndex, 1, kLineCount, kLineFormat)) return kBadArgument;
     if (nFlag != kGet) return badFlag(fn, nFlag);
@@ -64,17 +66,19 @@ int current(const Current<V>& row, const char* fn, u32 nFlag, V* value, const u3
     SipDspProfile reply = zeroed<SipDspProfile>();
     reply.nPort = static_cast<std::uint8_t>(line);
     if (fetch(fn, reply, kGetCurrentCodecSip, nullptr) != kOk) {
-        sayf(fn, row.getFail, line);
+        TR104_DEBUG(fn, row.getFail, line);
         return kFailed;
     }
     row.read(reply, value);
-    sayf(fn, row.trace, line, traced(value));
+    TR104_DEBUG(fn, row.trace, line, traced(value));
     return kOk;
 }
 
 // The current transmit codec (asked through Transmit) as payload type; 0 for no codec known.
 template <auto Transmit>
-int codecUsed(const char* fn, u32 nFlag, u32* pLineCodecUsed, u32* nLocate) noexcept {
+int codecUsedThrough(const char* fn, u32 nFlag, u32* pLineCodecUsed, const u32* location) noexcept {
+    // The transmit codec functions take a writable nLocate; they only read it.
+    u32* nLocate = const_cast<u32*>(location);
     if (valueMissing(fn, pLineCodecUsed, "pLineCodecUsed")) return kBadArgument;
     if (entryInvalid(fn, nLocate, kLineIndex, 1, kLineCount, kLineFormat)) return kBadArgument;
     if (nFlag != kGet) return badFlag(fn, nFlag);
@@ -92,35 +96,33 @@ int codecUsed(const char* fn, u32 nFlag, u32* pLineCodecUsed, u32* nLocate) noex
 }
 
 }  // namespace
+
+int currentTransmitCodec(Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    return current(kTransmitCodec, fn.fn, nFlag, value, nLocate);
+}
+int currentReceiveCodec(Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    return current(kReceiveCodec, fn.fn, nFlag, value, nLocate);
+}
+int currentTransmitBitRate(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return current(kTransmitBitRate, fn.fn, nFlag, value, nLocate);
+}
+int currentReceiveBitRate(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return current(kReceiveBitRate, fn.fn, nFlag, value, nLocate);
+}
+int currentTransmitSilence(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return current(kTransmitSilence, fn.fn, nFlag, value, nLocate);
+}
+int currentReceiveSilence(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return current(kReceiveSilence, fn.fn, nFlag, value, nLocate);
+}
+int currentTransmitPeriod(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return current(kTransmitPeriod, fn.fn, nFlag, value, nLocate);
+}
+int codecUsed(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return codecUsedThrough<Tr104LineCurrTransmitCodec>(fn.fn, nFlag, value, nLocate);
+}
+int codecUsedSip(Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    return codecUsedThrough<Tr104LineCurrTransmitCodecSip>(fn.fn, nFlag, value, nLocate);
+}
+
 }  // namespace tr104::profile
-
-using namespace tr104::profile;
-using namespace tr104::param;
-
-#define TR104_CURRENT(name, row, V)                                                              \
-    TR104_EXPORT int name##Sip(unsigned int nFlag, V* pValue, unsigned int* nLocate) noexcept {  \
-        return current(row, #name "Sip", nFlag, pValue, nLocate);                                \
-    }                                                                                            \
-    TR104_LINE_STUB(name##H248, V)                                                               \
-    TR104_LINE_BOTH(name, V)
-
-TR104_CURRENT(Tr104LineCurrTransmitCodec, kTransmitCodec, char)
-TR104_CURRENT(Tr104LineCurrReceiveCodec, kReceiveCodec, char)
-TR104_CURRENT(Tr104LineCurrTransmitBitRate, kTransmitBitRate, unsigned int)
-TR104_CURRENT(Tr104LineCurrReceiveBitRate, kReceiveBitRate, unsigned int)
-TR104_CURRENT(Tr104LineCurrTransmitSilenceSuppression, kTransmitSilence, unsigned int)
-TR104_CURRENT(Tr104LineCurrReceiveSilenceSuppression, kReceiveSilence, unsigned int)
-TR104_CURRENT(Tr104LineCurrTransmitPacketizationPeriod, kTransmitPeriod, unsigned int)
-
-// One function for every protocol: the common one asks through the common transmit codec, the SIP
-// variant through the SIP one, the H.248 variant through the common one again.
-TR104_EXPORT int Tr104LineCodecUsed(unsigned int nFlag, unsigned int* pLineCodecUsed, unsigned int* nLocate) noexcept {
-    return codecUsed<Tr104LineCurrTransmitCodec>("Tr104LineCodecUsed", nFlag, pLineCodecUsed, nLocate);
-}
-TR104_EXPORT int Tr104LineCodecUsedSip(unsigned int nFlag, unsigned int* pLineCodecUsed, unsigned int* nLocate) noexcept {
-    return codecUsed<Tr104LineCurrTransmitCodecSip>("Tr104LineCodecUsedSip", nFlag, pLineCodecUsed, nLocate);
-}
-TR104_EXPORT int Tr104LineCodecUsedH248(unsigned int nFlag, unsigned int* pLineCodecUsed,
-                                        unsigned int* nLocate) noexcept {
-    return codecUsed<Tr104LineCurrTransmitCodec>("Tr104LineCodecUsedH248", nFlag, pLineCodecUsed, nLocate);
-}

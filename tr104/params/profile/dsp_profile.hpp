@@ -54,7 +54,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tr104/dispatch/param.hpp"
+#include "tr104/kinds/simple.hpp"
+#include "tr104/kinds/steps.hpp"
 #include "tr104/params/profile/records.hpp"
 
 namespace tr104::profile {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tr104/dispatch/record_field.hpp"
+#include "tr104/commands/profile.hpp"
 #include "tr104/params/line_sip/records.hpp"
 #include "tr104/tr104.h"
 
@@ -130,18 +130,18 @@ static_assert(sizeof(H248ProfileBind) == 40);
 static_assert(offsetof(H248ProfileBind, aProfileName) == 0);
 static_assert(sizeof(H248ProfileBind::aProfileName[0]) == 20);
 
-// Profile commands.
-inline constexpr std::uint32_t kGetProfileSip = 0x4018;
-inline constexpr std::uint32_t kCreateProfileSip = 0x4015;     // CREATE_PROFILE_ID
-inline constexpr std::uint32_t kSetProfileSip = 0x4017;        // SET_PROFILE_CMD_ID
-inline constexpr std::uint32_t kBindProfileSip = 0x4019;       // BIND_PROFILE_ID
-inline constexpr std::uint32_t kCreateSetBindSip = 0x401a;     // CREATE_SET_BIND_PROFILE_ID
-inline constexpr std::uint32_t kGetProfileH248 = 0x3062;
-inline constexpr std::uint32_t kCreateProfileH248 = 0x305f;
-inline constexpr std::uint32_t kSetProfileH248 = 0x3061;
-inline constexpr std::uint32_t kBindProfileH248 = 0x3063;
+// Profile commands, by the names the profile code uses.
+inline constexpr std::uint32_t kGetProfileSip = cmd::GET_PROFILE_ID;
+inline constexpr std::uint32_t kCreateProfileSip = cmd::CREATE_PROFILE_ID;
+inline constexpr std::uint32_t kSetProfileSip = cmd::SET_PROFILE_CMD_ID;
+inline constexpr std::uint32_t kBindProfileSip = cmd::BIND_PROFILE_ID;
+inline constexpr std::uint32_t kCreateSetBindSip = cmd::CREATE_SET_BIND_PROFILE_ID;
+inline constexpr std::uint32_t kGetProfileH248 = cmd::H248_GET_PROFILE_ID;
+inline constexpr std::uint32_t kCreateProfileH248 = cmd::H248_CREATE_PROFILE_ID;
+inline constexpr std::uint32_t kSetProfileH248 = cmd::H248_SET_PROFILE_ID;
+inline constexpr std::uint32_t kBindProfileH248 = cmd::H248_BIND_PROFILE_ID;
 // The codec that a SIP line's DSP channel runs now, in the SipDspProfile layout.
-inline constexpr std::uint32_t kGetCurrentCodecSip = 0x40db;
+inline constexpr std::uint32_t kGetCurrentCodecSip = cmd::GET_CURRENT_CODEC_ID;
 
 // One entry of a line's SIP codec list (public, see tr104/profile.h).
 static_assert(sizeof(CodecListUnit) == 20);
@@ -160,10 +160,10 @@ inline constexpr std::uint32_t kUnitPacketInterval = 0x4;
 inline constexpr std::uint32_t kUnitEnable = 0x8;
 inline constexpr std::uint32_t kUnitSilenceSuppression = 0x10;
 
-inline constexpr std::uint32_t kSetCodecListUnit = 0x4023;  // SET_PORT_CODEC_LIST_UNIT_ID
-inline constexpr std::uint32_t kGetCodecListUnit = 0x4024;  // GET_PORT_CODEC_LIST_UNIT_ID
-inline constexpr std::uint32_t kSetPayloadList = 0x401c;
-inline constexpr std::uint32_t kGetCodecPacketization = 0x53;
+inline constexpr std::uint32_t kSetCodecListUnit = cmd::SET_PORT_CODEC_LIST_UNIT_ID;
+inline constexpr std::uint32_t kGetCodecListUnit = cmd::GET_PORT_CODEC_LIST_UNIT_ID;
+inline constexpr std::uint32_t kSetPayloadList = cmd::SET_PAYLOAD_LIST_ID;
+inline constexpr std::uint32_t kGetCodecPacketization = cmd::GET_CODEC_PACKETIZATION_ID;
 // The text buffer of the capability packetization request.
 inline constexpr std::size_t kCodecPacketizationSize = 256;
 
