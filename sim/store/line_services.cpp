@@ -28,7 +28,7 @@ void putText(char (&field)[N], const char* text) {
 
 // The starting values: caller ID on as FSK and call waiting on both lines, three-way calling on
 // line 1, the MCID service on, and a timed-out registration on line 2.
-void startValues(Store& store, CatalogueServer& server) {
+void startValues(Store& store, CatalogueServer<>& server) {
     auto& callerId = server.records<SipLineServiceRecord>(cmd::GET_CALLER_ID_ID);
     auto& callWaiting = server.records<SipLineServiceRecord>(cmd::GET_CALL_WAITING_ID);
     auto& conference = server.records<SipLineServiceRecord>(cmd::GET_CONFERENCE_FLAG_ID);

@@ -32,7 +32,6 @@ inline constexpr Row kProtocol[] = {TR104_CATALOGUE_PROTOCOL(TR104CTL_ROW)};
 inline constexpr Row kLine[] = {TR104_CATALOGUE_LINE_STATE(TR104CTL_ROW)};
 inline constexpr Row kServers[] = {TR104_CATALOGUE_SERVERS(TR104CTL_ROW)};
 inline constexpr Row kCredentials[] = {TR104_CATALOGUE_CREDENTIALS(TR104CTL_ROW)};
-inline constexpr Row kSipAgent[] = {TR104_CATALOGUE_SIP_AGENT(TR104CTL_ROW)};
 inline constexpr Row kPortSettings[] = {TR104_CATALOGUE_PORT_SETTINGS(TR104CTL_ROW)};
 inline constexpr Row kLineTest[] = {TR104_CATALOGUE_LINE_TEST(TR104CTL_ROW)};
 inline constexpr Row kCallTest[] = {TR104_CATALOGUE_CALL_TEST(TR104CTL_ROW)};

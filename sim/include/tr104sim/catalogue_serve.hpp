@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <tuple>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,9 +51,19 @@ inline constexpr std::uint32_t kServedLines = 2;
 template <class Rec>
 using LineRecords = std::array<Rec, kServedLines + 1>;
 
+// CatalogueServer server(store) keeps the records itself, one array per get command. A family
+// that keeps them by record type names its arrays instead,
+//   CatalogueServer<RecA, RecB> server(store, owner, &a, &b);
+// then only rows of those records are served, each from the one array of its record type.
+template <class... Recs>
 class CatalogueServer {
 public:
     explicit CatalogueServer(Store& store) : store_(store) {}
+    // records: per record type an array of kServedLines + 1 records; owner keeps them alive for as
+    // long as the store's handlers live.
+    CatalogueServer(Store& store, std::shared_ptr<const void> owner, Recs (*... records)[kServedLines + 1])
+        requires(sizeof...(Recs) > 0)
+        : store_(store), owner_(std::move(owner)), typed_(records...) {}
 
     // Serves the rows of the given rows structs (a trailing void is ignored).
     template <class... Rows>
@@ -87,7 +98,7 @@ private:
     static inline const char kTypeTag = 0;
 
     struct Kept {
-        std::shared_ptr<void> owner;
+        std::shared_ptr<const void> owner;
         void* data = nullptr;
         const char* type = nullptr;
     };
@@ -124,9 +135,17 @@ private:
     template <class Row>
     void serveField(const Row& row) {
         using Rec = typename Row::Record;
-        const std::uint32_t key = row.cmd.get != 0 ? row.cmd.get : row.cmd.set;
-        LineRecords<Rec>* stored = &records<Rec>(key);
-        const std::shared_ptr<void> owner = kept_[key].owner;
+        if constexpr (sizeof...(Recs) == 0) {
+            const std::uint32_t key = row.cmd.get != 0 ? row.cmd.get : row.cmd.set;
+            LineRecords<Rec>* stored = &records<Rec>(key);  // made first: its owner is kept with it
+            serveFrom(row, stored, kept_[key].owner);
+        } else if constexpr ((std::is_same_v<Rec, Recs> || ...)) {
+            serveFrom(row, reinterpret_cast<LineRecords<Rec>*>(std::get<Rec(*)[kServedLines + 1]>(typed_)), owner_);
+        }
+    }
+
+    template <class Row, class Rec = typename Row::Record>
+    void serveFrom(const Row& row, LineRecords<Rec>* stored, std::shared_ptr<const void> owner) {
         if (row.cmd.get != 0) {
             store_.on(row.cmd.get, [row, stored, owner](const Request& req, Reply& reply) {
                 const auto lines = linesOf(row, req.record<Rec>(), false);
@@ -170,6 +189,8 @@ private:
     using Applier = std::function<bool(const Request&)>;
 
     Store& store_;
+    std::shared_ptr<const void> owner_;
+    std::tuple<Recs (*)[kServedLines + 1]...> typed_;
     std::map<std::uint32_t, Kept> kept_;
     std::map<std::uint32_t, std::shared_ptr<std::vector<Applier>>> setters_;
 };
