@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tr104/kinds/field.hpp"
+#include "tr104/params/profile/codec.hpp"
 #include "tr104/params/profile/dsp_profile.hpp"
 #include "tr104/params/profile_settings/rows.hpp"
 
@@ -16,6 +17,7 @@ using kinds::shownValue;
 using kinds::tell;
 using kinds::With;
 
+using profile::FieldText;
 using profile::H248ProfileStack;
 using profile::Order;
 using profile::ProfileCall;
@@ -66,17 +68,6 @@ struct SipDtmf {
     }
     static void sayUnknown(const char* fn, const SipDspProfile& p) noexcept {
         TR104_DEBUG(fn, "DTMF method[%d] error.\n", static_cast<unsigned>(p.ucDtmfMethod));
-    }
-};
-
-// A text field of a profile, read within its bounds and terminated.
-template <std::size_t N>
-struct FieldText {
-    char text[N + 1];
-    explicit FieldText(const char (&field)[N]) noexcept {
-        const std::size_t n = boundedLength(field, N);
-        std::memcpy(text, field, n);
-        text[n] = '\0';
     }
 };
 
