@@ -16,7 +16,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "tr104/dispatch/param.hpp"
 #include "tr104/dispatch/restart.hpp"
 #include "tr104/kinds/simple.hpp"
 #include "tr104/kinds/steps.hpp"
