@@ -59,6 +59,14 @@ if [ "${1:-}" = "--inner" ]; then
   show get "$name"
   show set "$name" "Front door"
   show get "$name"
+  tests=InternetGatewayDevice.Services.VoiceService.1.PhyInterface.1.Tests
+  heading "Start port 1's outer line test, and read its results once it has run (2 s)"
+  show set "$tests.TestState" Requested
+  sleep 2.2
+  show get "$tests.X_Gateway.Conclusion"
+  show get "$tests.X_Gateway.ABDCVoltage"
+  show get "$tests.X_Gateway.RingerEquivalence"
+  show get "$tests.X_Gateway.Ringer"
   heading "Stop the voice process"
   stop_voiced
   heading "Start the voice process as H.248"

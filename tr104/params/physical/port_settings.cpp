@@ -184,7 +184,8 @@ int runClipWhen(const ClipWhen&, const char* fn, u32 nFlag, char* value, const u
         if (sameText(value, text)) {
             TR104_DEBUG(fn, "set pClipWhen[%s]\n", text);
             const std::lock_guard<std::mutex> hold(gClipWhenLock);
-            storeText(gClipWhen, kClipWhenSize, text);
+            std::memset(gClipWhen, 0, kClipWhenSize);
+            std::memcpy(gClipWhen, text, std::strlen(text));  // one of the texts above, shorter than the store
             return kOk;
         }
     TR104_DEBUG(fn, " ClipWhen param error.\n");

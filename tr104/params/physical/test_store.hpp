@@ -33,7 +33,9 @@ inline void readText(const char (&stored)[N], char* dst, std::size_t dstSize) no
 template <std::size_t N>
 inline void writeText(char (&stored)[N], const char* text) noexcept {
     const std::lock_guard<std::mutex> hold(testTextLock());
-    const std::size_t n = std::min(boundedLength(text, N), N - 1);
+    // Counted by hand: the text may be a literal shorter than the store.
+    std::size_t n = 0;
+    while (n < N - 1 && text[n] != '\0') ++n;
     char copy[N];
     std::memcpy(copy, text, n);  // the caller's text may be the store itself
     std::memset(stored, 0, N);
