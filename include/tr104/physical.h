@@ -289,9 +289,18 @@ TR104_API int Tr104PhysicalInterfaceTestDialTonePowerThreshold(int nFlag, float 
 TR104_API int Tr104PhysicalInterfaceTestQuietChannelPowerThreshold(int nFlag, float *pQuietChannelPowerThreshold,
                                                                    int *nLocate) TR104_NOEXCEPT;
 
-/* Flags, get only: all bits set (63, 56 or 7) when every quantity is within
- * its threshold; a bit is cleared for each one beyond it (see the values in
- * the documentation). -1 when a result cannot be read. */
+/* Flags, get only; -1 when a result cannot be read (nothing written).
+ * VAC, VDC: 63, less 0x20 when |threshold| < |A-ground voltage| and less 0x04
+ *   when |threshold| < B-ground voltage (with its sign); a threshold of 0: 63.
+ * ABGResistance: 63, less 0x20 / 0x04 when the threshold is below the A / B
+ *   to ground insulation resistance (unsigned); a threshold of 0: 63.
+ * ABResistance: 24 when the threshold is set and below the A-B insulation
+ *   resistance (unsigned), else 56.
+ * RingerLoad: 7 when the ringer equivalence is at least the minimum and, if a
+ *   maximum is set, at most the maximum (unsigned), else 3.
+ * DialTonePower: 63, less 0x20 when the quiet channel power exceeds its
+ *   threshold and less 0x04 when the signal tone volume exceeds the dial tone
+ *   power threshold (single precision); 63 when any of them is not a number. */
 TR104_API int Tr104PhysicalInterfaceTestVACFlags(int nFlag, unsigned int *pVACFlags, int *nLocate) TR104_NOEXCEPT;
 TR104_API int Tr104PhysicalInterfaceTestVDCFlags(int nFlag, unsigned int *pVDCFlags, int *nLocate) TR104_NOEXCEPT;
 TR104_API int Tr104PhysicalInterfaceTestABGResistanceFlags(int nFlag, unsigned int *pABGResistanceFlags, int *nLocate) TR104_NOEXCEPT;
