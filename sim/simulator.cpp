@@ -129,6 +129,22 @@ bool Simulator::waitForRequests(std::size_t n, std::chrono::milliseconds timeout
     return cv_.wait_for(lock, timeout, [&] { return requests_.size() >= n; });
 }
 
+bool Simulator::settle(std::chrono::milliseconds atLeast) const {
+    std::this_thread::sleep_for(atLeast);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    // Idle twice in a row, a little apart: a frame just taken may not have marked itself yet.
+    int idle = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        msqid_ds ds{};
+        const int queue = requestQueue_;
+        const bool empty = queue >= 0 && msgctl(queue, IPC_STAT, &ds) == 0 && ds.msg_qnum == 0;
+        idle = (empty && !handling_) ? idle + 1 : 0;
+        if (idle == 2) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
 std::vector<int> Simulator::createdQueues() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return created_;
@@ -236,7 +252,9 @@ void Simulator::run() {
             continue;
         }
         if (frame.cmd_type == kStopType) continue;
+        handling_ = true;
         handle(frame);
+        handling_ = false;
     }
     finished_ = true;
 }

@@ -90,7 +90,7 @@ protected:
     // All requests, after waiting for `total` of them.
     std::vector<tr104sim::Request> settled(std::size_t total) {
         EXPECT_TRUE(sim.waitForRequests(total, 2s));
-        std::this_thread::sleep_for(20ms);
+        EXPECT_TRUE(sim.settle());
         const auto reqs = sim.requests();
         EXPECT_EQ(reqs.size(), total);
         return reqs;
@@ -210,7 +210,7 @@ TEST_F(Credentials, NumberAndUriAreSentAtOnceWithTheLine) {
         EXPECT_EQ(refused, 1);
         EXPECT_NE(out.find(std::string("] ") + t.sendFail), std::string::npos) << out;
     }
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(sim.settle());
     EXPECT_EQ(sim.requestCount(), 0u);
 }
 
@@ -226,7 +226,7 @@ TEST_F(Credentials, TextsUpTo65CharactersFitAndLongerAreRefused) {
         EXPECT_EQ(rc, -2);
         EXPECT_NE(out.find(std::string("] ") + t.tooLong), std::string::npos) << out;
         EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
-        std::this_thread::sleep_for(20ms);
+        EXPECT_TRUE(sim.settle());
         EXPECT_EQ(sim.requestCount(), 0u);
 
         std::string longest(65, '7');
@@ -263,7 +263,7 @@ TEST_F(Credentials, ArgumentsAreCheckedBeforeAnythingIsSent) {
     EXPECT_EQ(Tr104LineAuthPassword(0, nullptr, line(1)), -2);
     EXPECT_EQ(Tr104LineTelNum(0, nullptr, line(1)), -2);
     EXPECT_NE(cap.stop().find("] param error, pLineAuthPassword is null\n"), std::string::npos);
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(sim.settle());
     EXPECT_EQ(sim.requestCount(), 0u);
     EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
 }
@@ -287,7 +287,7 @@ TEST_F(Credentials, UnderH248OnlyTheNumberIsAcceptedWithoutEffect) {
         Tr104LineAuthParamsChangeNotify(&msg);
         EXPECT_EQ(tr069StubCallCount(), 0);
     }
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(sim.settle());
     EXPECT_EQ(sim.requestCount(), 0u);
     EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
 }
@@ -350,7 +350,7 @@ TEST_F(Credentials, CompletingSetReturnsTheFailedSend) {
     EXPECT_EQ(out.find("wonderland"), std::string::npos) << out;
     EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
     EXPECT_EQ(v2linWdIsArmed(watchdog()), 0);
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(sim.settle());
     EXPECT_EQ(sim.requestCount(), 0u);
 }
 
@@ -511,7 +511,7 @@ TEST_F(Credentials, CombinedSetThatFailsSaysWhereAndLeavesNoNewUri) {
         EXPECT_EQ(refused, 1);
         EXPECT_NE(out.find(std::string("] ") + c.said), std::string::npos) << out;
         EXPECT_EQ(out.find("S3cret-waiting"), std::string::npos) << out;
-        std::this_thread::sleep_for(20ms);
+        EXPECT_TRUE(sim.settle());
         const auto uris = sim.requestsFor(0x40d0);
         ASSERT_EQ(uris.size(), c.uris.size());
         for (std::size_t i = 0; i < uris.size(); ++i) expectRecord(uris[i], 0x40d0, textRecord(1, c.uris[i]));
@@ -531,7 +531,7 @@ TEST_F(Credentials, PhyReferenceExchangesTheIdentitiesOfTheTwoLines) {
     char two[] = "2";
     ASSERT_EQ(Tr104PhyReferenceList(1, two, line(1)), 0);
     ASSERT_TRUE(sim.waitForRequests(12, 2s));
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(sim.settle());
     // The numbers: placeholders first, so that no number is held by both lines at once.
     const auto numbers = sim.requestsFor(0x40c6);
     ASSERT_EQ(numbers.size(), 4u);
@@ -554,7 +554,7 @@ TEST_F(Credentials, PhyReferenceExchangesTheIdentitiesOfTheTwoLines) {
     sim.clearRequests();
     char one[] = "1";
     ASSERT_EQ(Tr104PhyReferenceList(1, one, line(1)), 0);
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(sim.settle());
     EXPECT_EQ(sim.requestCount(), 0u);
     ASSERT_EQ(Tr104PhyReferenceList(0, value, line(1)), 0);
     EXPECT_STREQ(value, "2");
@@ -572,7 +572,7 @@ TEST_F(Credentials, PhyReferenceWithAFailedReadChangesNothing) {
     const std::string out = cap.stop();
     EXPECT_NE(out.find("] Line 1 get number failed.\r\n"), std::string::npos) << out;
     EXPECT_NE(out.find("] Line 2 get auth-password success.\r\n"), std::string::npos) << out;  // all six read
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(sim.settle());
     EXPECT_EQ(sim.requestCount(), 6u);
     EXPECT_TRUE(sim.requestsFor(0x40c6).empty());
     EXPECT_TRUE(sim.requestsFor(kSetAuth).empty());
@@ -630,7 +630,7 @@ TEST_F(Credentials, PhyReferenceWithAFailedCredentialReadSetsNothing) {
         EXPECT_EQ(reads, c.absent != nullptr ? 5 : 6) << out;  // every read tried
         EXPECT_EQ(out.find("] Line 1 set "), std::string::npos) << out;
         EXPECT_EQ(out.find("] Line 2 set "), std::string::npos) << out;
-        std::this_thread::sleep_for(20ms);
+        EXPECT_TRUE(sim.settle());
         EXPECT_EQ(sim.requestCount(), 6u);
         EXPECT_TRUE(sim.requestsFor(0x40c6).empty());
         EXPECT_TRUE(sim.requestsFor(kSetAuth).empty());
@@ -661,7 +661,7 @@ TEST_F(Credentials, PhyReferenceWithAFailedSetStoresTheReferenceAndFails) {
     EXPECT_NE(out.find("] Line 2 set auth-password failed.\r\n"), std::string::npos) << out;
     EXPECT_NE(out.find("] Line 2 set phone number success.\r\n"), std::string::npos) << out;  // tried after
     ASSERT_TRUE(sim.waitForRequests(10, 2s));
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(sim.settle());
     EXPECT_EQ(sim.requestCount(), 10u);  // six reads and four numbers
     EXPECT_EQ(sim.requestsFor(0x40c6).size(), 4u);
     EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
@@ -694,7 +694,7 @@ TEST_F(Credentials, PhyReferenceChecksItsArguments) {
     EXPECT_EQ(tr104test::countOf(out, "] param error, pPhyReferenceList is null\n"), 2) << out;
     EXPECT_NE(out.find("] param error, nLocate[2]=3\n"), std::string::npos) << out;
     EXPECT_STREQ(value, "3");
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(sim.settle());
     EXPECT_EQ(sim.requestCount(), 0u);
 }
 

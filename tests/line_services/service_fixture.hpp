@@ -89,7 +89,7 @@ protected:
     }
     void expectNothingSent() {
         using namespace std::chrono_literals;
-        std::this_thread::sleep_for(20ms);
+        EXPECT_TRUE(sim.settle());
         EXPECT_EQ(sim.requestCount(), 0u);
     }
 

@@ -65,7 +65,7 @@ protected:
     // All requests, after waiting for `total` of them (and a moment for any more).
     std::vector<tr104sim::Request> sent(std::size_t total) {
         EXPECT_TRUE(sim.waitForRequests(total, 2s));
-        std::this_thread::sleep_for(20ms);
+        EXPECT_TRUE(sim.settle());
         EXPECT_EQ(sim.requestCount(), total);
         return sim.requests();
     }

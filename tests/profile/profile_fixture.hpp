@@ -142,7 +142,7 @@ protected:
     // (a waiting get of the same call must not leave the reply's cmd_type in later ones).
     std::vector<Request> requests(std::size_t n) {
         EXPECT_TRUE(sim.waitForRequests(n, 2s)) << "only " << sim.requestCount() << " of " << n;
-        std::this_thread::sleep_for(20ms);  // nothing more follows
+        EXPECT_TRUE(sim.settle());  // nothing more follows
         const auto reqs = sim.requests();
         EXPECT_EQ(reqs.size(), n);
         for (const Request& r : reqs) EXPECT_EQ(r.module, kModule) << "cmd 0x" << std::hex << r.cmd;
@@ -154,7 +154,7 @@ protected:
         return cmds;
     }
     void expectNothingSent() {
-        std::this_thread::sleep_for(20ms);
+        EXPECT_TRUE(sim.settle());
         EXPECT_EQ(sim.requestCount(), 0u);
     }
 

@@ -141,7 +141,7 @@ protected:
     // The requests of one command, after waiting for `total` requests in all.
     std::vector<tr104sim::Request> sent(unsigned cmd, std::size_t total) {
         EXPECT_TRUE(sim.waitForRequests(total, 2s));
-        std::this_thread::sleep_for(20ms);
+        EXPECT_TRUE(sim.settle());
         EXPECT_EQ(sim.requestCount(), total);
         return sim.requestsFor(cmd);
     }
@@ -270,7 +270,7 @@ TEST_F(Servers, PortAloneIsCompletedFromTheCurrentRecordWhenTheDeferralRunsOut) 
     EXPECT_EQ(reqs[1].cmd, 0x4005u);
     const auto got = reqs[1].record<SipServerRecord>();
     EXPECT_TRUE(sameBytes(got, serverRecord(1, "10.1.1.1", 5070, 0))) << describe(got);
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(sim.settle());
     EXPECT_TRUE(slotEmpty(1));
 }
 
@@ -373,7 +373,7 @@ TEST_F(Servers, CompletingSetReturnsTheFailedSend) {
         EXPECT_NE(out.find(std::string("] ") + s.sendFail), std::string::npos) << out;
         EXPECT_NE(out.find("] set Param timeout failed.\n"), std::string::npos) << out;
         EXPECT_TRUE(slotEmpty(s.slot));
-        std::this_thread::sleep_for(20ms);
+        EXPECT_TRUE(sim.settle());
         EXPECT_EQ(sim.requestCount(), 0u);
     }
 }
@@ -411,7 +411,7 @@ TEST_F(Servers, HandlerRefusesNullArguments) {
         EXPECT_EQ(handler(nullptr, buffer), -1);
         EXPECT_EQ(handler(&ctx, nullptr), -1);
     }
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(sim.settle());
     EXPECT_EQ(sim.requestCount(), 0u);
 }
 
@@ -494,7 +494,7 @@ TEST_F(Servers, NullValueAndBadFlagAreRefusedBeforeAnythingIsSent) {
         EXPECT_EQ(tr104test::countOf(out, "] param error, nFlag[2]\n"), 2) << out;
         EXPECT_EQ(getTr104CfgParamInfoCfgFlag(s.slot), 0);
     }
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(sim.settle());
     EXPECT_EQ(sim.requestCount(), 0u);
 }
 
@@ -536,7 +536,7 @@ TEST_F(Servers, TransportsAreKeptHereAndCheckedWithCase) {
     EXPECT_STREQ(value, "");
     ASSERT_EQ(Tr104SipRegistrarServerTransport(0, value), 0);
     EXPECT_STREQ(value, "TLS");
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(sim.settle());
     EXPECT_EQ(sim.requestCount(), 0u);
 }
 
@@ -585,7 +585,7 @@ TEST_F(Servers, ProxyInUseIsAskedWithFlagZero) {
     EXPECT_EQ(Tr104ActiveSipProxyServer(7, text), 0);
     EXPECT_STREQ(text, "keep");
     EXPECT_EQ(Tr104ActiveSipProxyServer(0, nullptr), -2);
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(sim.settle());
     EXPECT_EQ(sim.requestCount(), 1u);
 }
 
@@ -670,7 +670,7 @@ TEST_F(Servers, EveryFunctionNeedsSip) {
         Tr104RegParamsChangeNotify(&msg);
         EXPECT_EQ(tr069StubCallCount(), 0);
     }
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(sim.settle());
     EXPECT_EQ(sim.requestCount(), 0u);
 }
 

@@ -98,6 +98,10 @@ public:
     void clearRequests();
     // Waits until at least n requests have been recorded.
     bool waitForRequests(std::size_t n, std::chrono::milliseconds timeout) const;
+    // Waits at least `atLeast`, then until every request sent so far has been taken from the queue
+    // and handled (a set that waits for no answer is recorded some time after its call returned).
+    // False when that does not happen within two seconds.
+    bool settle(std::chrono::milliseconds atLeast = std::chrono::milliseconds(20)) const;
 
     // Sends a frame to the inbound queue of a module number (cmd_type 1 dispatches, 3 is ignored);
     // a full queue is retried for up to two seconds.
@@ -131,6 +135,7 @@ private:
     bool running_ = false;
     std::atomic<bool> stop_{false};
     std::atomic<bool> finished_{false};
+    std::atomic<bool> handling_{false};  // a request taken from the queue is being handled
     std::atomic<long> replyDelayUs_{0};  // a word the 32-bit target can load without a library call
 
     mutable std::mutex mutex_;
