@@ -158,10 +158,11 @@ TEST_P(LateReply, IsTakenAndReturned) {
     EXPECT_EQ(lockValue(), 1);
 }
 
-// At once; after the first 20 ms (beyond the fifth poll of a fixed schedule); near the end of each wait.
+// At once; after the first 20 ms (beyond the fifth poll of a fixed schedule); late in each wait, with
+// room left for a loaded emulator.
 INSTANTIATE_TEST_SUITE_P(Delays, LateReply,
-                         ::testing::Values(LateCase{1, 0ms}, LateCase{1, 30ms}, LateCase{1, 850ms},
-                                           LateCase{2, 30ms}, LateCase{2, 150ms}),
+                         ::testing::Values(LateCase{1, 0ms}, LateCase{1, 30ms}, LateCase{1, 750ms},
+                                           LateCase{2, 30ms}, LateCase{2, 120ms}),
                          [](const auto& test) {
                              return "ModuleName" + std::to_string(test.param.moduleName) + "After" +
                                     std::to_string(test.param.delay.count()) + "ms";

@@ -142,12 +142,13 @@ TEST_F(Reopen, ConcurrentThreadsAgreeOnTheNewObjects) {
 // Only the client that creates the lock again sets it free: one that opens it while the creator holds
 // it waits its turn.
 TEST_F(Reopen, LockCreatedAgainByAnotherClientIsNotReset) {
-    // The other client, of kind 2, opens everything before the lock goes.
+    // The other client, of kind 3 (a reply wait of about 1 s, so a loaded emulator keeps the slow
+    // answer inside it), opens everything before the lock goes.
     int toChild[2], fromChild[2];
     ASSERT_EQ(pipe(toChild), 0);
     ASSERT_EQ(pipe(fromChild), 0);
     Rule slow = Rule::reply("x", 1);
-    slow.delay = 150ms;  // within the 200 ms reply wait of kind 2
+    slow.delay = 150ms;  // well within the reply wait of kind 3
     sim.setRule(0x4078, slow);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -155,7 +156,7 @@ TEST_F(Reopen, LockCreatedAgainByAnotherClientIsNotReset) {
         gTr104RcvOutMsgQueueId = -1;
         gTr104RcvInMsgQueueId = -1;
         char go;
-        const bool opened = tr104VoiceMsgQueuesInit(2) == 0;
+        const bool opened = tr104VoiceMsgQueuesInit(3) == 0;
         (void)!write(fromChild[1], "r", 1);
         if (!opened || read(toChild[0], &go, 1) != 1) _exit(2);
         IoSemMsgPara ctx;

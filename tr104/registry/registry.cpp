@@ -3,27 +3,30 @@
 // caller can store a piece.
 #include "tr104/registry/registry.hpp"
 
+#include "tr104/commands/commands.hpp"
+#include "tr104/core/slots.hpp"
+
 namespace tr104::registry {
 namespace {
 
 constexpr SlotHandler kSlotHandlers[] = {
-    {0, setIpConfig},
-    {1, setRegServer},
-    {2, setSecondaryRegServer},
-    {3, setProxyServer},
-    {4, setSecondaryProxyServer},
-    {5, setLineAuthCfg},
-    {6, setSipVlanParam},
-    {7, setRtpVlanParam},
-    {8, setOutBoundProxyServer},
-    {9, setSecondaryOutBoundProxyServer},
+    {core::kSlotIpConfig, setIpConfig},
+    {core::kSlotRegServer, setRegServer},
+    {core::kSlotSecondaryRegServer, setSecondaryRegServer},
+    {core::kSlotProxyServer, setProxyServer},
+    {core::kSlotSecondaryProxyServer, setSecondaryProxyServer},
+    {core::kSlotLineAuth, setLineAuthCfg},
+    {core::kSlotSipVlan, setSipVlanParam},
+    {core::kSlotRtpVlan, setRtpVlanParam},
+    {core::kSlotOutBoundProxyServer, setOutBoundProxyServer},
+    {core::kSlotSecondaryOutBoundProxyServer, setSecondaryOutBoundProxyServer},
 };
 
 constexpr Notification kNotifications[] = {
-    {0x4007, Tr104RegParamsChangeNotify},
-    {0x400B, Tr104ProxyParamsChangeNotify},
-    {0x40CC, Tr104LineTelNumChangeNotify},
-    {0x40CF, Tr104LineAuthParamsChangeNotify},
+    {cmd::REGISTRAR_CFG_CHANGED_ID, Tr104RegParamsChangeNotify},
+    {cmd::PROXY_CFG_CHANGED_ID, Tr104ProxyParamsChangeNotify},
+    {cmd::TEL_NUM_CHANGED_ID, Tr104LineTelNumChangeNotify},
+    {cmd::USER_AUTHOR_CHANGED_ID, Tr104LineAuthParamsChangeNotify},
 };
 
 const bool gInstalled = [] {
