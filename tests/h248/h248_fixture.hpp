@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -54,6 +57,13 @@ protected:
     struct Buffer {
         alignas(8) unsigned char bytes[256];
         Buffer() { std::memset(bytes, kMark, sizeof bytes); }
+        // Holding a caller's value: a text, or (without one) a word.
+        Buffer(const char* textValue, unsigned wordValue) : Buffer() {
+            if (textValue != nullptr)
+                std::strcpy(text(), textValue);
+            else
+                *word() = wordValue;
+        }
         char* text() { return reinterpret_cast<char*>(bytes); }
         unsigned* word() { return reinterpret_cast<unsigned*>(bytes); }
         // Whether bytes from `from` on are untouched.
@@ -64,6 +74,28 @@ protected:
         }
         static constexpr unsigned char kMark = 0x5A;
     };
+
+    // Whether a second client process, started before change() runs in this one, still finds the
+    // values it started with (fresh() there answers). The library's own values belong to one process.
+    static bool unchangedInAnotherProcess(bool (*fresh)(), bool (*change)()) {
+        int go[2], answer[2];
+        if (pipe(go) != 0 || pipe(answer) != 0) return false;
+        const pid_t child = fork();
+        if (child < 0) return false;
+        if (child == 0) {
+            char c;
+            if (read(go[0], &c, 1) != 1) _exit(3);
+            const char verdict = fresh() ? 'y' : 'n';
+            _exit(write(answer[1], &verdict, 1) == 1 ? 0 : 4);
+        }
+        const bool changed = change();
+        char verdict = 0;
+        const bool told = write(go[1], "g", 1) == 1 && read(answer[0], &verdict, 1) == 1;
+        int status = 0;
+        waitpid(child, &status, 0);
+        for (int fd : {go[0], go[1], answer[0], answer[1]}) close(fd);
+        return changed && told && verdict == 'y';
+    }
 };
 
 }  // namespace tr104test

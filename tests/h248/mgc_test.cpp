@@ -5,9 +5,6 @@
 // unregister, the values the library keeps itself, and the failure lines.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <string>
 
@@ -180,11 +177,7 @@ TEST_F(Mgc, SetsCarryTheirFieldWithItsMaskAndSelector) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         sim.clearRequests();
-        Buffer value;
-        if (r.textValue != nullptr)
-            std::strcpy(value.text(), r.textValue);
-        else
-            *value.word() = r.wordValue;
+        Buffer value(r.textValue, r.wordValue);
         ASSERT_EQ(r.set(1, value.bytes), 0);
         EXPECT_TRUE(sameRecord(onlyRequest(0x3001).record<MgcCfgRecord>(), r.expected));
     }
@@ -290,11 +283,7 @@ TEST_F(Mgc, RefusedValuesAreNamedAndNotSent) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.line);
-        Buffer value;
-        if (r.textValue != nullptr)
-            std::strcpy(value.text(), r.textValue);
-        else
-            *value.word() = r.wordValue;
+        Buffer value(r.textValue, r.wordValue);
         const auto p = printed([&] { return r.set(1, value.bytes); });
         EXPECT_EQ(p.rc, -2);
         EXPECT_TRUE(said(p.out, r.line)) << p.out;
@@ -489,37 +478,23 @@ TEST_F(Mgc, ConstantsAndLocalValues) {
 
 // The library's values belong to one client process: another one still has its own.
 TEST_F(Mgc, LocalValuesAreNotSeenByAnotherProcess) {
-    int go[2], answer[2];
-    ASSERT_EQ(pipe(go), 0);
-    ASSERT_EQ(pipe(answer), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        char c;
-        if (read(go[0], &c, 1) != 1) _exit(3);
-        char encoding[TR104_ENCODING_TYPE_SIZE] = {};
-        char name[TR104_DEVICE_NAME_SIZE] = {};
-        const bool same = Tr104MessageEncodingType(0, encoding) == 0 && Tr104DeviceName(0, name) == 0 &&
-                          std::strcmp(encoding, "ABNF") == 0 && name[0] == '\0';
-        const char verdict = same ? 'y' : 'n';
-        _exit(write(answer[1], &verdict, 1) == 1 ? 0 : 4);
-    }
-    char asn[] = "ASN.1";
-    char name[] = "gateway-7";
-    ASSERT_EQ(Tr104MessageEncodingType(1, asn), 0);
-    ASSERT_EQ(Tr104DeviceName(1, name), 0);
-    ASSERT_EQ(write(go[1], "g", 1), 1);
-    char verdict = 0;
-    ASSERT_EQ(read(answer[0], &verdict, 1), 1);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(verdict, 'y');
+    EXPECT_TRUE(unchangedInAnotherProcess(
+        [] {
+            char encoding[TR104_ENCODING_TYPE_SIZE] = {};
+            char name[TR104_DEVICE_NAME_SIZE] = {};
+            return Tr104MessageEncodingType(0, encoding) == 0 && Tr104DeviceName(0, name) == 0 &&
+                   std::strcmp(encoding, "ABNF") == 0 && name[0] == '\0';
+        },
+        [] {
+            char asn[] = "ASN.1";
+            char name[] = "gateway-7";
+            return Tr104MessageEncodingType(1, asn) == 0 && Tr104DeviceName(1, name) == 0;
+        }));
     // Back to the starting values for the next test of this process.
     char abnf[] = "ABNF";
     char empty[] = "";
     Tr104MessageEncodingType(1, abnf);
     Tr104DeviceName(1, empty);
-    for (int fd : {go[0], go[1], answer[0], answer[1]}) close(fd);
 }
 
 // ------------------------------------------------------------- dispatch

@@ -100,11 +100,7 @@ TEST_F(Naming, FieldSetsCarryTheirMaskBitAndField) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         sim.clearRequests();
-        Buffer value;
-        if (r.textValue != nullptr)
-            std::strcpy(value.text(), r.textValue);
-        else
-            *value.word() = r.wordValue;
+        Buffer value(r.textValue, r.wordValue);
         ASSERT_EQ(r.set(1, value.bytes), 0);
         const auto req = onlyRequest(r.cmd);
         EXPECT_TRUE(std::equal(r.expected.begin(), r.expected.end(), req.payload.begin()));
@@ -134,11 +130,7 @@ TEST_F(Naming, FieldSetsRefuseValuesOutOfRange) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.line);
-        Buffer value;
-        if (r.textValue != nullptr)
-            std::strcpy(value.text(), r.textValue);
-        else
-            *value.word() = r.wordValue;
+        Buffer value(r.textValue, r.wordValue);
         const auto p = printed([&] { return r.set(1, value.bytes); });
         EXPECT_EQ(p.rc, -2);
         EXPECT_TRUE(said(p.out, r.line)) << p.out;

@@ -5,9 +5,6 @@
 // every protocol, and the traces.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <string>
 
@@ -235,35 +232,20 @@ TEST_F(Timers, LibraryValuesStartAsBuiltAndTraceGetsAndSets) {
 }
 
 TEST_F(Timers, LibraryValuesAreNotSeenByAnotherProcess) {
-    int go[2], answer[2];
-    ASSERT_EQ(pipe(go), 0);
-    ASSERT_EQ(pipe(answer), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        char c;
-        if (read(go[0], &c, 1) != 1) _exit(3);
-        unsigned l = 0, p = 0, f = 9;
-        const bool fresh = Tr104LongTimer(0, &l) == 0 && Tr104PendingTimer(0, &p) == 0 && Tr104MgRegister(0, &f) == 0 &&
-                           l == 60 && p == 10 && f == 0;
-        const char verdict = fresh ? 'y' : 'n';
-        _exit(write(answer[1], &verdict, 1) == 1 ? 0 : 4);
-    }
-    unsigned l = 5, p = 6, f = 1;
-    ASSERT_EQ(Tr104LongTimer(1, &l), 0);
-    ASSERT_EQ(Tr104PendingTimer(1, &p), 0);
-    ASSERT_EQ(Tr104MgRegister(1, &f), 0);
-    ASSERT_EQ(write(go[1], "g", 1), 1);
-    char verdict = 0;
-    ASSERT_EQ(read(answer[0], &verdict, 1), 1);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(verdict, 'y');
+    EXPECT_TRUE(unchangedInAnotherProcess(
+        [] {
+            unsigned l = 0, p = 0, f = 9;
+            return Tr104LongTimer(0, &l) == 0 && Tr104PendingTimer(0, &p) == 0 && Tr104MgRegister(0, &f) == 0 &&
+                   l == 60 && p == 10 && f == 0;
+        },
+        [] {
+            unsigned l = 5, p = 6, f = 1;
+            return Tr104LongTimer(1, &l) == 0 && Tr104PendingTimer(1, &p) == 0 && Tr104MgRegister(1, &f) == 0;
+        }));
     unsigned sixty = 60, ten = 10, none = 0;
     Tr104LongTimer(1, &sixty);
     Tr104PendingTimer(1, &ten);
     Tr104MgRegister(1, &none);
-    for (int fd : {go[0], go[1], answer[0], answer[1]}) close(fd);
 }
 
 TEST_F(Timers, HeartbeatFlagAnswersUnderEveryProtocol) {

@@ -22,6 +22,7 @@
 #include "tr104/params/media/catalogue.hpp"
 #include "tr104/params/network/catalogue.hpp"
 #include "tr104/params/device/catalogue.hpp"
+#include "tr104/params/h248/catalogue.hpp"
 #include "tr104/params/sip_agent/rows.hpp"
 #include "tr104/params/physical/catalogue.hpp"
 #include "tr104/params/profile/catalogue.hpp"
