@@ -16,11 +16,13 @@
 #include "support/records.hpp"
 #include "support/send_failure.hpp"
 #include "support/sim_fixture.hpp"
+#include "network/network_fixture.hpp"
 #include "tr104/params/device/records.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
+using nettest::hasLine;
 using tr104::NumberListRecord;
 using tr104sim::Rule;
 using tr104test::sameRecord;
@@ -45,14 +47,6 @@ const List kLists[] = {
     {"Tr104IptParamConfig", Tr104IptParamConfig, 55, 56, 57, checkIptNumValid},
 };
 
-bool hasLine(const std::string& out, const std::string& fn, const std::string& text) {
-    for (std::size_t at = out.find("[" + fn + ","); at != std::string::npos; at = out.find("[" + fn + ",", at + 1)) {
-        const std::size_t close = out.find("] ", at);
-        if (close != std::string::npos && out.compare(close + 2, text.size(), text) == 0) return true;
-    }
-    return false;
-}
-
 NumberListRecord listOf(std::initializer_list<std::pair<const char*, char>> entries) {
     NumberListRecord r = zero<NumberListRecord>();
     for (const auto& [number, type] : entries) {
@@ -63,24 +57,8 @@ NumberListRecord listOf(std::initializer_list<std::pair<const char*, char>> entr
     return r;
 }
 
-class Device : public tr104test::StartedFixture {
-protected:
-    void SetUp() override {
-        StartedFixture::SetUp();
-        setDebug(0);
-    }
-    void TearDown() override {
-        setDebug(0);
-        StartedFixture::TearDown();
-    }
-    static void setDebug(unsigned on) { __atomic_store_n(&gTr104CfgDebug, on, __ATOMIC_RELAXED); }
-    std::vector<tr104sim::Request> sent(std::size_t total) {
-        EXPECT_TRUE(sim.waitForRequests(total, 2s));
-        std::this_thread::sleep_for(20ms);
-        EXPECT_EQ(sim.requestCount(), total);
-        return sim.requests();
-    }
-};
+// The voice WAN tests' fixture: the library started under SIP, debug lines off, requests waited for.
+class Device : public nettest::NetworkFixture {};
 
 TEST_F(Device, PrivateAddressGoesAsItsBytesWithTheLowBytesOfTheNumbers) {
     in_addr a{};
