@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "tr104/ipc/objects.hpp"
+#include "tr104/ipc/outcome.hpp"
 #include "tr104/ipc/pacer.hpp"
 #include "tr104/ipc/wire.hpp"
 #include "tr104/util/debug.hpp"
@@ -40,6 +41,7 @@ public:
         held_ = take(ms);
         if (!held_) {
             const int err = errno;
+            ipc::noteFailure(err, TR104_OUTCOME_NOT_SENT);
             char text[128];
             std::printf("\r\n semtimedop wait for %lds.", ms / 1000);
             std::printf("\r\n perror:\n: %s\n", strerror_r(err, text, sizeof text));
@@ -111,12 +113,14 @@ bool clearMsgQueue(int& queueId, VoiceModuleMsg& scratch) {
         msqid_ds ds{};
         if (msgctl(queueId, IPC_STAT, &ds) != 0) {
             if (renewed(errno)) continue;
+            ipc::noteFailure(errno, TR104_OUTCOME_NOT_SENT);
             std::printf("\rget message queue configuration failed.\n");
             return false;
         }
         if (ds.msg_qnum == 0) return true;
         if (msgrcv(queueId, &scratch, wire::kFrameTextSize, 0, kReceiveFlags) < 0) {
             if (renewed(errno)) continue;
+            ipc::noteFailure(errno, TR104_OUTCOME_NOT_SENT);
             std::printf("\r\nreceive message in clearMsgQueue failed.\n");
             return false;
         }
@@ -136,11 +140,17 @@ bool sendRequest(int& queueId, const VoiceModuleMsg& frame, long waitMs) {
         if (ipc::objectGone(err) && !reopened) {
             reopened = true;
             const int fresh = ipc::renewRequestQueue(queueId);
-            if (fresh < 0) return false;
+            if (fresh < 0) {
+                ipc::noteOutcome(TR104_OUTCOME_NOT_SENT);
+                return false;
+            }
             queueId = fresh;
             continue;
         }
-        if (err != EAGAIN || !pacer.pause()) return false;
+        if (err != EAGAIN || !pacer.pause()) {
+            ipc::noteFailure(err, TR104_OUTCOME_NOT_SENT);
+            return false;
+        }
     }
 }
 
@@ -207,7 +217,10 @@ extern "C" TR104_API int msgSndAndRcvSem(IoSemMsgPara* pIoSemMsgPara, unsigned i
         std::printf("\n msgSndAndRcvSem - msg send  fail\n");
         return -1;
     }
-    if (ifNeedResponse == 1) return 0;
+    if (ifNeedResponse == 1) {
+        ipc::noteOutcome(TR104_OUTCOME_SENT);
+        return 0;
+    }
 
     unsigned polls = 0;
     const ssize_t received = awaitReply(ctx.nRcvQueueId, reply, waitMs, polls);
@@ -221,8 +234,15 @@ extern "C" TR104_API int msgSndAndRcvSem(IoSemMsgPara* pIoSemMsgPara, unsigned i
         std::memset(ctx.aReply, 0, sizeof ctx.aReply);
     }
     lock.release();
-    if (wire::isFailureMarker(ctx.aReply)) return -1;
-    if (received > static_cast<ssize_t>(wire::kReplyPayloadStart)) return static_cast<int>(received);
+    if (wire::isFailureMarker(ctx.aReply)) {
+        ipc::noteOutcome(TR104_OUTCOME_REFUSED);
+        return -1;
+    }
+    if (received > static_cast<ssize_t>(wire::kReplyPayloadStart)) {
+        ipc::noteOutcome(TR104_OUTCOME_ANSWERED);
+        return static_cast<int>(received);
+    }
+    ipc::noteOutcome(TR104_OUTCOME_NO_ANSWER);
     // Nothing came, or a message that ends before the reply payload: no reply either.
     const unsigned shown = received < 0 ? wire::replyPollCount(static_cast<std::uint32_t>(frame.cmd_type)) : polls;
     std::printf("\n[%s,%d]: cmd_type(%d) cmd(%d) nReturnValue=%d, time=%d\n", "msgSndAndRcvSem", __LINE__,

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "tr104/ipc/objects.hpp"
+#include "tr104/ipc/outcome.hpp"
 #include "tr104/ipc/wire.hpp"
 #include "tr104/util/debug.hpp"
 
@@ -74,6 +75,7 @@ int openLock() {
         id = semget(tr104::wire::kLockKey, 1, IPC_CREAT | kSemPerms);
     }
     if (id < 0) {
+        tr104::ipc::noteFailure(errno, TR104_OUTCOME_NOT_SENT);
         std::printf("semget return error: %d\n", errno);
         return -1;
     }
@@ -93,6 +95,7 @@ bool openQueue(int* id, key_t key, const char* failText) {
     if (*id != -1) return true;
     const int q = msgget(key, IPC_CREAT | kQueuePerms);
     if (q < 0) {
+        tr104::ipc::noteFailure(errno, TR104_OUTCOME_NOT_SENT);
         std::printf(failText, errno);
         return false;
     }
