@@ -85,6 +85,61 @@ enum Trait : unsigned {
 constexpr unsigned kEntries(unsigned count) { return count << 24; }
 inline constexpr unsigned kEntriesShift = 24;
 
+// The TR-104 type of a row's value where its function's signature does not say it all. Without one
+// a word is any unsigned number, a signed word any int, a byte 0 to 255 and a text anything that
+// fits its buffer.
+enum class Type : std::uint8_t {
+    Plain,
+    Boolean,  // a word that is 0 or 1; given as 0, 1, false or true
+    Range,    // a word, signed word or byte from min to max
+    OneOf,    // a text that is one of names
+};
+
+// The catalogue's last column, "ctl traits": the traits above combined with | and at most one type,
+// kBoolean, kRange(min, max) or kOneOf("A|B|C"). A plain number (0, kSecret, kEntries(2)) means
+// what it always did.
+struct Ctl {
+    unsigned flags = 0;
+    Type type = Type::Plain;
+    long long min = 0;
+    long long max = 0;
+    std::string_view names;  // OneOf: the allowed values, separated by '|'
+
+    constexpr Ctl() = default;
+    constexpr Ctl(unsigned f) : flags(f) {}  // NOLINT: a plain number is a Ctl
+
+    friend constexpr Ctl operator|(Ctl a, Ctl b) {
+        if (a.type != Type::Plain && b.type != Type::Plain) throw "a row has one type at most";
+        Ctl c = a.type != Type::Plain ? a : b;
+        c.flags = a.flags | b.flags;
+        return c;
+    }
+};
+
+inline constexpr Ctl kBoolean = [] {
+    Ctl c;
+    c.type = Type::Boolean;
+    c.min = 0;
+    c.max = 1;
+    return c;
+}();
+consteval Ctl kRange(long long min, long long max) {
+    if (min > max) throw "an empty range";
+    Ctl c;
+    c.type = Type::Range;
+    c.min = min;
+    c.max = max;
+    return c;
+}
+consteval Ctl kOneOf(std::string_view names) {
+    if (names.empty() || names.front() == '|' || names.back() == '|' || names.find("||") != std::string_view::npos)
+        throw "kOneOf takes names separated by single '|'";
+    Ctl c;
+    c.type = Type::OneOf;
+    c.names = names;
+    return c;
+}
+
 // What a catalogue line's access, rule and value columns give the tool.
 inline constexpr unsigned kAccessR = kRead;
 inline constexpr unsigned kAccessW = kWrite;
@@ -124,6 +179,10 @@ struct Row {
     std::uint8_t entries = 0;  // rows with {j} or {k}: how many entries there are
     bool list = false;         // a word list
     unsigned traits = 0;
+    Type type = Type::Plain;   // with min and max, or names; see Ctl
+    long long min = 0;
+    long long max = 0;
+    std::string_view names;
 
     // A word or a byte.
     template <class Fn>
@@ -149,15 +208,20 @@ struct Row {
     // A row of a family's catalogue: its path, function, text size or word count, and traits (access,
     // the protocols that have it, and the tool's own traits).
     template <class Fn>
-    consteval Row(std::string_view p, Fn f, std::uint16_t sizeOrCount, unsigned t, bool wordList)
+    consteval Row(std::string_view p, Fn f, std::uint16_t sizeOrCount, Ctl t, bool wordList)
         : path(p),
           fn(f),
           size(sizeOrCount),
-          entries(static_cast<std::uint8_t>(t >> kEntriesShift)),
+          entries(static_cast<std::uint8_t>(t.flags >> kEntriesShift)),
           list(wordList),
-          traits(t & ((1u << kEntriesShift) - 1)) {
+          traits(t.flags & ((1u << kEntriesShift) - 1)),
+          type(t.type),
+          min(t.min),
+          max(t.max),
+          names(t.names) {
         if (!list && kind() != Kind::Text && sizeOrCount != 0) throw "only a text or a word list has a size";
         check();
+        checkType();
     }
 
     constexpr Kind kind() const {
@@ -181,6 +245,32 @@ struct Row {
     constexpr bool secret() const { return (traits & kSecret) != 0; }
 
 private:
+    // A type fits the kind of value the row's function takes.
+    consteval void checkType() const {
+        switch (type) {
+            case Type::Plain: break;
+            case Type::Boolean:
+                if (kind() != Kind::Word) throw "kBoolean is for a word";
+                break;
+            case Type::Range:
+                if (kind() == Kind::Word && min < 0) throw "an unsigned word's range starts at 0 or above";
+                if (kind() == Kind::Word && max > 0xFFFFFFFFLL) throw "an unsigned word's range ends at 4294967295";
+                if (kind() == Kind::Byte && (min < 0 || max > 255)) throw "a byte's range is within 0 to 255";
+                if (kind() == Kind::Signed && (min < -2147483648LL || max > 2147483647LL)) throw "an int's range is within int";
+                if (kind() != Kind::Word && kind() != Kind::Byte && kind() != Kind::Signed) throw "kRange is for a number";
+                break;
+            case Type::OneOf:
+                if (kind() != Kind::Text) throw "kOneOf is for a text";
+                for (std::size_t from = 0; from <= names.size();) {
+                    std::size_t bar = names.find('|', from);
+                    if (bar == std::string_view::npos) bar = names.size();
+                    if (bar - from >= size) throw "an allowed value does not fit the text buffer";
+                    from = bar + 1;
+                }
+                break;
+        }
+    }
+
     consteval void check() const {
         if (path.empty() || path.front() == '.' || path.back() == '.') throw "a path names one parameter";
         if ((traits & kReadWrite) == 0) throw "a row is readable, writable or both";
@@ -203,7 +293,7 @@ private:
 // A catalogue line as a row of the tool's table (see tr104/kinds/bind.hpp for the columns).
 #define TR104CTL_ROW(name, SHAPE, VALUE, size, ACCESS, RULE, IMPLS, path, ctl)                                    \
     ::tr104ctl::Row{path, name, size,                                                                              \
-                    ::tr104ctl::kAccess##ACCESS | ::tr104ctl::kRule##RULE | static_cast<unsigned>(ctl),            \
+                    ::tr104ctl::Ctl(ctl) | (::tr104ctl::kAccess##ACCESS | ::tr104ctl::kRule##RULE),               \
                     ::tr104ctl::kList##VALUE},
 
 // A path resolved to its row and instance numbers.
@@ -223,6 +313,19 @@ std::string pathOf(const Row& row, const Locate& locate);
 
 // Every instance of a row: its instance numbers, line by line and entry by entry.
 std::vector<Locate> instancesOf(const Row& row);
+
+// Every instance of every row in the order of a dump: the standard paths in the order of the TR-104
+// data model (object by object, an object's parameters before the objects below it, instance by
+// instance; within an object in the order of the rows), then the gateway's own ("X_" anywhere in the
+// path) family by family, line by line.
+const std::vector<Match>& inOrder();
+
+// What list and the parameter document show of a row: its TR-104 type ("boolean",
+// "unsignedInt[0:65535]", "string(63)", ...), its access ("read", "read-write", "write-only") and
+// the protocols under which it is asked ("SIP", "H.248" or "SIP,H.248").
+std::string typeName(const Row& row);
+const char* accessName(const Row& row);
+const char* protocolsOf(const Row& row);
 
 // Calls the row's function with nFlag, the value buffer of its kind and the instance numbers.
 int call(const Row& row, unsigned int nFlag, void* value, const Locate& locate) noexcept;
