@@ -11,9 +11,9 @@
 
 // clang-format off
 #define TR104_CATALOGUE_LINE_SERVICES(P) \
-    P(Tr104LineCallerIdFlag,      LINE,   WORD, 0,  RW, SIP_H248_ANSWERED, SIP,      "VoiceProfile.1.Line.{i}.CallingFeatures.CallerIDEnable", kSetSipOnly) \
-    P(Tr104LineCallWaitingFlag,   LINE,   WORD, 0,  RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.CallingFeatures.CallWaitingEnable", kSipOnly) \
-    P(Tr104CallerIdMode,          LINE,   TEXT, 16, RW, MANUAL,            SIP,      "X_Gateway.Line.{i}.CallerIdMode", 0) \
+    P(Tr104LineCallerIdFlag,      LINE,   WORD, 0,  RW, SIP_H248_ANSWERED, SIP,      "VoiceProfile.1.Line.{i}.CallingFeatures.CallerIDEnable", kBoolean | kSetSipOnly) \
+    P(Tr104LineCallWaitingFlag,   LINE,   WORD, 0,  RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.CallingFeatures.CallWaitingEnable", kBoolean | kSipOnly) \
+    P(Tr104CallerIdMode,          LINE,   TEXT, 16, RW, MANUAL,            SIP,      "X_Gateway.Line.{i}.CallerIdMode", kOneOf("FSK|DTMF")) \
     P(Tr104SetCalleridFormat,     LINE,   WORD, 0,  RW, ROUTED,            NONE,     "X_Gateway.CallerIdFormat", kSipOnly) \
     P(Tr104LineCall3wayFlag,      LINE,   WORD, 0,  RW, SIP_H248_ACCEPTED, SIP,      "X_Gateway.Line.{i}.ThreeWayCalling", 0) \
     P(Tr104LineMaxSessions,       LINE,   WORD, 0,  RW, BOTH,              SIP_H248, "X_Gateway.Line.{i}.MaxSessions", kSipOnly) \
