@@ -17,18 +17,18 @@
 // clang-format off
 #define TR104_CATALOGUE_SIP_AGENT_SERVED(P) \
     P(Tr104SipUserAgentDomain,               DEVICE, TEXT, 66,  RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.UserAgentDomain", 0) \
-    P(Tr104SipUserAgentPort,                 DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.UserAgentPort", 0) \
+    P(Tr104SipUserAgentPort,                 DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.UserAgentPort", kRange(0, 65535)) \
     P(Tr104SipRoleString,                    DEVICE, TEXT, 256, R,  SIP_ONLY, SIP, "Capabilities.SIP.Role", 0) \
     P(Tr104SipExtensions,                    DEVICE, TEXT, 256, R,  SIP_ONLY, SIP, "Capabilities.SIP.Extensions", 0) \
     P(Tr104SipURISchemes,                    DEVICE, TEXT, 256, R,  SIP_ONLY, SIP, "Capabilities.SIP.URISchemes", 0) \
-    P(Tr104SipRegistrationPeriod,            DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.RegistrationPeriod", 0) \
+    P(Tr104SipRegistrationPeriod,            DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.RegistrationPeriod", kRange(0, 65535)) \
     P(Tr104SipReRegistrationHeader,          DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "X_Gateway.SIP.ReRegistrationHeader", 0) \
     P(Tr104SipRegisterRetryInterval,         DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.RegisterRetryInterval", 0) \
-    P(Tr104SipTimerT1,                       DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.TimerT1", 0) \
-    P(Tr104SipTimerT2,                       DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.TimerT2", 0) \
-    P(Tr104SipTimerT4,                       DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.TimerT4", 0) \
-    P(Tr104KeepAliveInterval,                DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "X_Gateway.SIP.KeepAliveInterval", 0) \
-    P(Tr104KeepAliveTimes,                   DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "X_Gateway.SIP.KeepAliveTimes", 0)
+    P(Tr104SipTimerT1,                       DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.TimerT1", kRange(1, 4294967295)) \
+    P(Tr104SipTimerT2,                       DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.TimerT2", kRange(1, 4294967295)) \
+    P(Tr104SipTimerT4,                       DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.TimerT4", kRange(1, 4294967295)) \
+    P(Tr104KeepAliveInterval,                DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "X_Gateway.SIP.KeepAliveInterval", kRange(1, 65535)) \
+    P(Tr104KeepAliveTimes,                   DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "X_Gateway.SIP.KeepAliveTimes", kRange(1, 65535))
 
 // The signalling DSCP mark is a field too, but of the profile settings' DSCP record, which their
 // part of the simulated voice process keeps.
@@ -38,7 +38,7 @@
     P(Tr104SipResponseMap,                   DEVICE, WORD, 0,   R,  SIP_ONLY, SIP, "Capabilities.SIP.ResponseMap", 0) \
     P(Tr104SipSessionUpdateTimer,            DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "X_Gateway.SIP.SessionUpdateTimer", ::tr104ctl::kLocal) \
     P(Tr104SipUseCodecPriorityInSDPResponse, DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.UseCodecPriorityInSDPResponse", 0) \
-    P(Tr104SipDSCPMark,                      DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.DSCPMark", 0) \
+    P(Tr104SipDSCPMark,                      DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.DSCPMark", kRange(0, 63)) \
     P(Tr104KeepAliveEnable,                  DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "X_Gateway.SIP.KeepAliveEnable", 0)
 
 #define TR104_CATALOGUE_SIP_AGENT(P) TR104_CATALOGUE_SIP_AGENT_SERVED(P) TR104_CATALOGUE_SIP_AGENT_OWN(P)
