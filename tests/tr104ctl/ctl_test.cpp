@@ -92,12 +92,16 @@ TEST(CtlUsage, MalformedCommandLinesAreUsageErrors) {
         const char* reason;
     } cases[] = {
         {{}, "no command"},
-        {{"list"}, "unknown command list"},
+        {{"frob"}, "unknown command frob"},
         {{"get"}, "wrong number of arguments for get"},
-        {{"get", "a", "b"}, "wrong number of arguments for get"},
         {{"set", "a"}, "wrong number of arguments for set"},
         {{"set", "a", "b", "c"}, "wrong number of arguments for set"},
         {{"dump", "a", "b"}, "wrong number of arguments for dump"},
+        {{"list", "a", "b"}, "wrong number of arguments for list"},
+        {{"--json", "set", "a", "b"}, "--json is for get, dump and list"},
+        {{"dump", "--verbose=1"}, "this option takes no value: --verbose=1"},
+        {{"--module=", "dump"}, "not "},
+        {{"--module=9", "dump"}, "not 9"},
         {{"--module"}, "--module needs a client kind"},
         {{"--module", "0", "dump"}, "not 0"},
         {{"--module", "8", "dump"}, "not 8"},
@@ -125,14 +129,19 @@ TEST(CtlUsage, CommandLinesAreReadIntoOptions) {
         std::vector<std::string> args;
         tr104ctl::Command command;
         unsigned module;
-        std::string path;
-        std::string value;
+        std::vector<std::string> operands;
     } cases[] = {
-        {{"get", "P"}, tr104ctl::Command::Get, 5, "P", ""},
-        {{"--module", "3", "set", "P", "-1"}, tr104ctl::Command::Set, 3, "P", "-1"},  // a value may start with '-'
-        {{"-v", "--module", "7", "dump"}, tr104ctl::Command::Dump, 7, "", ""},
-        {{"dump", "Q."}, tr104ctl::Command::Dump, 5, "Q.", ""},
-        {{"--help", "get"}, tr104ctl::Command::Help, 5, "", ""},
+        {{"get", "P"}, tr104ctl::Command::Get, 5, {"P"}},
+        {{"--module", "3", "set", "P", "-1"}, tr104ctl::Command::Set, 3, {"P", "-1"}},  // a value may start with '-'
+        {{"-v", "--module", "7", "dump"}, tr104ctl::Command::Dump, 7, {}},
+        {{"dump", "Q."}, tr104ctl::Command::Dump, 5, {"Q."}},
+        {{"--help", "get"}, tr104ctl::Command::Help, 5, {}},
+        // Options anywhere, in both forms; "--" ends them.
+        {{"get", "P", "--module=2", "Q", "-v"}, tr104ctl::Command::Get, 2, {"P", "Q"}},
+        {{"set", "P", "1", "--module", "4", "Q", "-"}, tr104ctl::Command::Set, 4, {"P", "1", "Q", "-"}},
+        {{"set", "--", "P", "--json", "Q", "-v"}, tr104ctl::Command::Set, 5, {"P", "--json", "Q", "-v"}},
+        {{"list", "--json"}, tr104ctl::Command::List, 5, {}},
+        {{"get", "--version"}, tr104ctl::Command::Version, 5, {}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> words{"tr104ctl"};
@@ -143,16 +152,16 @@ TEST(CtlUsage, CommandLinesAreReadIntoOptions) {
         ASSERT_EQ(tr104ctl::parseArguments(static_cast<int>(argv.size()), argv.data(), options, stderr), 0);
         EXPECT_EQ(options.command, c.command);
         EXPECT_EQ(options.module, c.module);
-        EXPECT_EQ(options.path, c.path);
-        EXPECT_EQ(options.value, c.value);
+        EXPECT_EQ(options.operands, c.operands);
     }
 }
 
 TEST(CtlUsage, HelpDocumentsEveryExitCode) {
     const Result r = ctl({"--help"});
     EXPECT_EQ(r.rc, 0);
-    for (const char* code : {"  0  done", "  2  usage error", "  3  unknown parameter path", "  4  bad value",
-                             "  5  the active signalling protocol", "  6  the voice process did not answer"})
+    for (const char* code : {"  0  done", "  1  the results could not be written", "  2  usage error",
+                             "  3  unknown parameter path", "  4  bad value", "  5  the active signalling protocol",
+                             "  6  the voice process did not answer", "  7  not allowed"})
         EXPECT_NE(r.out.find(code), std::string::npos) << code;
 }
 
@@ -193,17 +202,22 @@ TEST_F(Ctl, UnknownPathsAreRefusedBeforeAnyRequest) {
              kRoot + "VoiceProfile.1.Line..Enable",
              kRoot + "VoiceProfile.1.Line.{i}.Enable",                 // a pattern is no path
              kRoot + "VoiceProfile.2.Line.1.Enable",
-             kLine1 + "Enable.",
              std::string("Device.Services.VoiceService.1.VoiceProfile.1.Line.1.Enable"),
              std::string("VoiceProfile.1.Line.1.Enable"),
          }) {
         const Result got = ctl({"get", path});
         EXPECT_EQ(got.rc, tr104ctl::kExitUnknownPath) << path;
-        EXPECT_EQ(got.err, "tr104ctl: unknown parameter " + path + "\n");
+        EXPECT_EQ(got.err, "tr104ctl: " + path + ": unknown parameter\n");
         EXPECT_EQ(ctl({"set", path, "Enabled"}).rc, tr104ctl::kExitUnknownPath) << path;
     }
     for (const std::string& prefix : {kLine1 + "En", kRoot + "VoiceProfile.1.Line.3", std::string("Device.")})
         EXPECT_EQ(ctl({"dump", prefix}).rc, tr104ctl::kExitUnknownPath) << prefix;
+    // An object path below which there is nothing.
+    for (const std::string& object : {kLine1 + "Enable.", kRoot + "VoiceProfile.1.Line.3."}) {
+        const Result got = ctl({"get", object});
+        EXPECT_EQ(got.rc, tr104ctl::kExitUnknownPath) << object;
+        EXPECT_EQ(got.err, "tr104ctl: " + object + ": no parameter below it\n");
+    }
     EXPECT_TRUE(parameterRequests().empty());
 }
 
@@ -213,6 +227,7 @@ TEST_F(Ctl, BadValuesAreRefusedAndNothingIsSent) {
     const struct {
         std::vector<std::string> args;
         std::string err;
+        int rc = tr104ctl::kExitBadValue;
     } cases[] = {
         {{"set", registerLine, "abc"}, "bad value 'abc': expected an unsigned number"},
         {{"set", registerLine, "-1"}, "bad value '-1'"},
@@ -221,8 +236,8 @@ TEST_F(Ctl, BadValuesAreRefusedAndNothingIsSent) {
         {{"set", registerLine, "0x1"}, "bad value '0x1'"},
         {{"set", registerLine, "4294967296"}, "bad value '4294967296'"},
         {{"set", kLine1 + "CallingFeatures.CallerIDName", std::string(66, 'n')}, "bad value: at most 65 characters"},
-        {{"set", kRoot + "Capabilities.RTCP", "1"}, "Capabilities.RTCP is read-only"},
-        {{"get", registerLine}, "Register is write-only"},
+        {{"set", kRoot + "Capabilities.RTCP", "1"}, "Capabilities.RTCP: not allowed: the parameter is read-only", tr104ctl::kExitNotAllowed},
+        {{"get", registerLine}, "Register: not allowed: the parameter is write-only", tr104ctl::kExitNotAllowed},
         // The library's own check: the enable texts are compared with case.
         {{"set", kLine1 + "Enable", "enabled"}, "the library refused the value as a bad argument"},
     };
@@ -230,7 +245,7 @@ TEST_F(Ctl, BadValuesAreRefusedAndNothingIsSent) {
         Result got{};
         if (c.args.size() == 3) got = ctl({c.args[0], c.args[1], c.args[2]});
         else got = ctl({c.args[0], c.args[1]});
-        EXPECT_EQ(got.rc, tr104ctl::kExitBadValue) << c.err;
+        EXPECT_EQ(got.rc, c.rc) << c.err;
         EXPECT_NE(got.err.find(c.err), std::string::npos) << got.err;
         EXPECT_TRUE(got.out.empty());
     }
@@ -245,7 +260,7 @@ TEST_F(Ctl, ParametersOfTheOtherProtocolAreNotAsked) {
     for (const std::string& path : {kLine1 + "CallingFeatures.CallerIDName", kLine2 + "CallState"}) {
         const Result got = ctl({"get", path});
         EXPECT_EQ(got.rc, tr104ctl::kExitProtocol) << path;
-        EXPECT_EQ(got.err, "tr104ctl: " + path + " is not supported under H.248\n");
+        EXPECT_EQ(got.err, "tr104ctl: " + path + ": not supported under H.248\n");
     }
     EXPECT_EQ(ctl({"set", kLine1 + "CallingFeatures.CallerIDName", "x"}).rc, tr104ctl::kExitProtocol);
     EXPECT_TRUE(parameterRequests().empty());
@@ -255,7 +270,7 @@ TEST_F(Ctl, H248OnlyParametersAreNotAskedUnderSip) {
     useStore(Protocol::Sip);
     const Result got = ctl({"get", kRoot + "X_Gateway.Line.2.PortServiceState"});
     EXPECT_EQ(got.rc, tr104ctl::kExitProtocol);
-    EXPECT_NE(got.err.find("is not supported under SIP"), std::string::npos);
+    EXPECT_NE(got.err.find(": not supported under SIP"), std::string::npos);
     EXPECT_TRUE(parameterRequests().empty());
 }
 
@@ -273,18 +288,21 @@ TEST_F(Ctl, WithNoActiveProtocolOnlyProtocolFreeParametersAnswer) {
               {"Capabilities.RTCP", "Line.1.Enable"});
 }
 
-TEST_F(Ctl, SilenceAndRefusalAreNoAnswer) {
+TEST_F(Ctl, SilenceIsNoAnswerAndTheFailureReplyARefusal) {
     useStore(Protocol::Sip);
     sim.setRule(0x4072, Rule::silence());
     sim.setRule(0x40d5, Rule::failureMarker());
     const struct {
         std::string path;
         unsigned cmd;
-    } cases[] = {{kRoot + "Capabilities.RTCP", 0x4072}, {kLine2 + "Enable", 0x40d5}};
+        int rc;
+        std::string why;
+    } cases[] = {{kRoot + "Capabilities.RTCP", 0x4072, tr104ctl::kExitNoAnswer, "the voice process did not answer"},
+                 {kLine2 + "Enable", 0x40d5, tr104ctl::kExitBadValue, "the voice process refused the request"}};
     for (const auto& c : cases) {
         const Result got = ctl({"get", c.path});
-        EXPECT_EQ(got.rc, tr104ctl::kExitNoAnswer) << c.path;
-        EXPECT_EQ(got.err, "tr104ctl: " + c.path + " the voice process did not answer or refused the request\n");
+        EXPECT_EQ(got.rc, c.rc) << c.path;
+        EXPECT_EQ(got.err, "tr104ctl: " + c.path + ": " + c.why + "\n");
         EXPECT_TRUE(got.out.empty());
         EXPECT_EQ(sim.requestsFor(c.cmd).size(), 1u);
         sim.clearRequests();
@@ -363,7 +381,7 @@ TEST_F(Ctl, DumpGoesOnPastAFailureAndReportsIt) {
     sim.setRule(0x4072, Rule::silence());
     const Result got = ctl({"dump"});
     EXPECT_EQ(got.rc, tr104ctl::kExitNoAnswer);
-    EXPECT_NE(got.err.find(kRoot + "Capabilities.RTCP the voice process did not answer"), std::string::npos) << got.err;
+    EXPECT_NE(got.err.find(kRoot + "Capabilities.RTCP: the voice process did not answer"), std::string::npos) << got.err;
     expectDump(got, {kRoot + "Capabilities.MaxLineCount = 2", kLine2 + "Enable = Enabled"}, {"Capabilities.RTCP"});
 }
 
@@ -425,9 +443,9 @@ TEST_F(Ctl, SetsThatCouldNotLastAreRefused) {
         const char* why;
     } cases[] = {
         // Kept only by the process that sets it.
-        {kRoot + "VoiceProfile.1.Name", "Office", tr104ctl::kExitBadValue, "is kept only by the process that sets it"},
-        {kLine1 + "Codec.List.2.Priority", "1", tr104ctl::kExitBadValue, "is kept only by the process that sets it"},
-        {kRoot + "VoiceProfile.1.DigitMap", "x.#", tr104ctl::kExitBadValue, "is kept only by the process that sets it"},
+        {kRoot + "VoiceProfile.1.Name", "Office", tr104ctl::kExitNotAllowed, "is kept only by the process that sets it"},
+        {kLine1 + "Codec.List.2.Priority", "1", tr104ctl::kExitNotAllowed, "is kept only by the process that sets it"},
+        {kRoot + "VoiceProfile.1.DigitMap", "x.#", tr104ctl::kExitNotAllowed, "is kept only by the process that sets it"},
         // Accepted without effect under H.248.
         {kRoot + "VoiceProfile.1.MaxSessions", "2", tr104ctl::kExitProtocol, "cannot be changed under H.248"},
         {kLine1 + "CallingFeatures.CallerIDEnable", "0", tr104ctl::kExitProtocol, "cannot be changed under H.248"},
@@ -475,7 +493,9 @@ TEST_F(Ctl, SignedValuesKeepTheirSign) {
         EXPECT_EQ(got.rc, tr104ctl::kExitBadValue) << bad;
         EXPECT_NE(got.err.find("expected a number"), std::string::npos) << got.err;
     }
-    EXPECT_EQ(ctl({"set", gain, "-2147483648"}).rc, tr104ctl::kExitNoAnswer);  // the library refuses it
+    const Result refused = ctl({"set", gain, "-2147483648"});  // the library refuses it
+    EXPECT_EQ(refused.rc, tr104ctl::kExitBadValue);
+    EXPECT_EQ(refused.err, "tr104ctl: " + gain + ": the library refused the value\n");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(CtlSipAgent, RefusedAndLocalValuesChangeNothing) {
     EXPECT_EQ(tool({"set", kSip + "RegistrationPeriod", "65536"}).rc, tr104ctl::kExitBadValue);
     // Kept by each process: the tool shows the starting value and refuses a set.
     EXPECT_EQ(tool({"get", kSip + "UserAgentTransport"}).out, "UDP\n");
-    EXPECT_EQ(tool({"set", kSip + "UserAgentTransport", "TCP"}).rc, tr104ctl::kExitBadValue);
+    EXPECT_EQ(tool({"set", kSip + "UserAgentTransport", "TCP"}).rc, tr104ctl::kExitNotAllowed);
     EXPECT_EQ(tool({"get", kRoot + "X_Gateway.SIP.SessionUpdateTimer"}).out, "30\n");
     for (const auto& r : sim.requests())
         EXPECT_TRUE(r.cmd != 0x4036 && r.cmd != 0x402a) << r.cmd;

@@ -1,0 +1,227 @@
+// tr104ctl's command lines against the simulated voice process: a table of
+// command lines with the output and exit status each must give, then the cases
+// a table cannot show (the order of sets, the dump's order, a failed write).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/sim_fixture.hpp"
+#include "tools/tr104ctl/ctl.hpp"
+
+namespace {
+
+using tr104sim::Protocol;
+using tr104sim::Rule;
+
+const std::string kRoot = "InternetGatewayDevice.Services.VoiceService.1.";
+const std::string kLine1 = kRoot + "VoiceProfile.1.Line.1.";
+const std::string kLine2 = kRoot + "VoiceProfile.1.Line.2.";
+const std::string kSip = kRoot + "VoiceProfile.1.SIP.";
+
+constexpr unsigned kGetProtocol = 2;
+
+struct Outcome {
+    int rc;
+    std::string out;
+    std::string err;
+};
+
+std::string drain(std::FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+    std::fclose(f);
+    return text;
+}
+
+Outcome ctl(std::vector<std::string> words, std::FILE* out = nullptr) {
+    words.insert(words.begin(), "tr104ctl");
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    const bool ownOut = out == nullptr;
+    if (ownOut) out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int rc = tr104ctl::run(static_cast<int>(words.size()), argv.data(), out, err);
+    std::string text;
+    if (ownOut) text = drain(out);
+    return {rc, text, drain(err)};
+}
+
+class CtlCommands : public tr104test::SimFixture {
+protected:
+    void SetUp() override {
+        SimFixture::SetUp();
+        useStore(Protocol::Sip);
+    }
+    std::size_t parameterRequests() const {
+        std::size_t n = 0;
+        for (const auto& r : sim.requests()) n += r.cmd != kGetProtocol;
+        return n;
+    }
+};
+
+TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
+    const std::string name1 = kLine1 + "CallingFeatures.CallerIDName";
+    const std::string waiting = kLine1 + "CallingFeatures.CallWaitingEnable";
+    const std::string mode = kRoot + "X_Gateway.Line.1.CallerIdMode";
+    const std::string protocol = kRoot + "VoiceProfile.1.SignalingProtocol";
+    const std::string lines = kRoot + "Capabilities.MaxLineCount";
+    const std::string reg = kRoot + "X_Gateway.Line.1.Register";
+    const struct {
+        std::vector<std::string> args;
+        int rc;
+        std::string out;  // exact
+        std::string err;  // contained ("" for none at all)
+    } cases[] = {
+        // Several paths: PATH = VALUE lines in the order given.
+        {{"get", lines, kLine1 + "Enable"}, 0, lines + " = 2\n" + kLine1 + "Enable = Enabled\n", ""},
+        // One failure does not stop the others; the status is the first failure's.
+        {{"get", kLine1 + "Nope", lines}, tr104ctl::kExitUnknownPath, lines + " = 2\n", kLine1 + "Nope: unknown parameter"},
+        {{"get", reg, lines}, tr104ctl::kExitNotAllowed, lines + " = 2\n", reg + ": not allowed: the parameter is write-only"},
+        // JSON: one object per parameter, numbers and booleans as such.
+        {{"--json", "get", lines}, 0, "[\n{\"path\":\"" + lines + "\",\"value\":2,\"type\":\"unsignedInt\",\"access\":\"read\"}\n]\n", ""},
+        {{"get", waiting, "--json"}, 0,
+         "[\n{\"path\":\"" + waiting + "\",\"value\":true,\"type\":\"boolean\",\"access\":\"read-write\"}\n]\n", ""},
+        {{"get", "--json", name1}, 0, "[\n{\"path\":\"" + name1 + "\",\"value\":\"\",\"type\":\"string(65)\",\"access\":\"read-write\"}\n]\n", ""},
+        {{"get", "--json", kLine1 + "Nope"}, tr104ctl::kExitUnknownPath, "[]\n", "unknown parameter"},
+        // The list needs no voice process: type, access, protocols and the allowed values.
+        {{"list", reg}, 0, reg + " unsignedInt write-only SIP,H.248\n", ""},
+        {{"list", mode}, 0, mode + " string(15) read-write SIP,H.248 FSK|DTMF\n", ""},
+        {{"list", kSip + "DSCPMark"}, 0, kSip + "DSCPMark unsignedInt[0:63] read-write SIP\n", ""},
+        {{"list", "--json", mode}, 0,
+         "[\n{\"path\":\"" + mode + "\",\"type\":\"string(15)\",\"access\":\"read-write\",\"protocols\":[\"SIP\",\"H.248\"],"
+         "\"values\":[\"FSK\",\"DTMF\"]}\n]\n", ""},
+        {{"list", kRoot + "Nowhere."}, tr104ctl::kExitUnknownPath, "", "no parameter below it"},
+        // Values checked by type before anything is sent.
+        {{"set", waiting, "2"}, tr104ctl::kExitBadValue, "", waiting + ": bad value '2': expected a boolean: 0, 1, false or true"},
+        {{"set", waiting, "yes"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
+        {{"set", mode, "fsk"}, tr104ctl::kExitBadValue, "", mode + ": bad value 'fsk': expected one of FSK, DTMF"},
+        {{"set", kSip + "DSCPMark", "64"}, tr104ctl::kExitBadValue, "", "bad value '64': expected a number from 0 to 63"},
+        {{"set", kSip + "TimerT1", "0"}, tr104ctl::kExitBadValue, "", "expected a number from 1 to 4294967295"},
+        // A set of several pairs is checked whole: one bad pair and nothing is sent.
+        {{"set", name1, "Hall", waiting, "7"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
+        {{"set", name1, "Hall", kLine1 + "Nope", "1"}, tr104ctl::kExitUnknownPath, "", "unknown parameter"},
+        // Versions need no voice process either.
+        {{"--version"}, 0, "tr104ctl 1.0.0\nlibtr104 1.0.0\n", ""},
+        // Options anywhere, and -- before an operand that looks like one.
+        {{"get", lines, "--module=1"}, 0, "2\n", ""},
+        {{"--", "get", lines}, 0, "2\n", ""},
+        {{"get", "--", "--json"}, tr104ctl::kExitUnknownPath, "", "--json: unknown parameter"},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        sim.clearRequests();
+        const Outcome got = ctl(c.args);
+        EXPECT_EQ(got.rc, c.rc) << shown << "\n" << got.err;
+        EXPECT_EQ(got.out, c.out) << shown;
+        if (c.err.empty()) {
+            EXPECT_EQ(got.err, "") << shown;
+        } else {
+            EXPECT_NE(got.err.find(c.err), std::string::npos) << shown << "\n" << got.err;
+        }
+        if (c.args[0] == "set" && c.rc != 0) {
+            EXPECT_EQ(parameterRequests(), 0u) << shown;
+        }
+    }
+}
+
+TEST_F(CtlCommands, TypedValuesReachTheVoiceProcessAsTheLibraryTakesThem) {
+    const std::string waiting = kLine2 + "CallingFeatures.CallWaitingEnable";
+    for (const auto& [given, shown] : {std::pair{"false", "0"}, std::pair{"true", "1"}, std::pair{"0", "0"}}) {
+        ASSERT_EQ(ctl({"set", waiting, given}).rc, 0) << given;
+        EXPECT_EQ(ctl({"get", waiting}).out, std::string(shown) + "\n") << given;
+    }
+    const std::string mode = kRoot + "X_Gateway.Line.2.CallerIdMode";
+    ASSERT_EQ(ctl({"set", mode, "DTMF"}).rc, 0);
+    EXPECT_EQ(ctl({"get", mode}).out, "DTMF\n");
+}
+
+TEST_F(CtlCommands, SetsAreAppliedInOrderAndAFailureStopsTheRest) {
+    const std::string name1 = kLine1 + "CallingFeatures.CallerIDName";
+    const std::string name2 = kLine2 + "CallingFeatures.CallerIDName";
+    // The same parameter twice: the last value stays.
+    ASSERT_EQ(ctl({"set", name1, "First", name2, "Second", name1, "Third"}).rc, 0);
+    EXPECT_EQ(ctl({"get", name1, name2}).out, name1 + " = Third\n" + name2 + " = Second\n");
+
+    // The library refuses the first (its enable texts are compared with case): the second is not
+    // sent, and both are reported.
+    sim.clearRequests();
+    const std::string enable = kLine1 + "Enable";
+    const std::string waiting = kLine1 + "CallingFeatures.CallWaitingEnable";
+    const Outcome got = ctl({"set", enable, "enabled", waiting, "0"});
+    EXPECT_EQ(got.rc, tr104ctl::kExitBadValue);
+    EXPECT_EQ(got.err, "tr104ctl: " + enable + ": the library refused the value as a bad argument\n" + "tr104ctl: " +
+                           waiting + ": not set: an earlier set failed\n");
+    EXPECT_EQ(parameterRequests(), 0u);
+    EXPECT_EQ(ctl({"get", waiting}).out, "1\n");
+}
+
+TEST_F(CtlCommands, AnObjectPathIsItsSubtree) {
+    const std::string features = kLine2 + "CallingFeatures.";
+    const Outcome object = ctl({"get", features});
+    EXPECT_EQ(object.rc, 0) << object.err;
+    const Outcome dump = ctl({"dump", features});
+    EXPECT_EQ(object.out, dump.out);
+    EXPECT_NE(object.out.find(features + "CallWaitingEnable = 1\n"), std::string::npos) << object.out;
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = object.out.find('\n', at)) != std::string::npos; ++at) ++lines;
+    EXPECT_GT(lines, 2u);
+    // Beside a plain path, each its own way.
+    const Outcome both = ctl({"get", kRoot + "Capabilities.MaxLineCount", features});
+    EXPECT_EQ(both.out, kRoot + "Capabilities.MaxLineCount = 2\n" + object.out);
+}
+
+TEST_F(CtlCommands, DumpIsInDataModelOrderWithTheGatewaysOwnAfter) {
+    const Outcome dump = ctl({"dump"});
+    ASSERT_EQ(dump.rc, 0) << dump.err;
+    std::vector<std::string> paths;
+    for (std::size_t at = 0; at < dump.out.size();) {
+        const std::size_t end = dump.out.find('\n', at);
+        paths.push_back(dump.out.substr(at, dump.out.find(" = ", at) - at));
+        at = end + 1;
+    }
+    const auto position = [&](const std::string& path) {
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            if (paths[i] == path) return i;
+        ADD_FAILURE() << "not in the dump: " << path;
+        return paths.size();
+    };
+    // Standard first, vendor after: once an X_ path came, no standard one follows.
+    bool vendor = false;
+    for (const std::string& path : paths) {
+        const bool own = path.find("X_") != std::string::npos;
+        EXPECT_FALSE(vendor && !own) << path << " after the gateway's own";
+        vendor = vendor || own;
+    }
+    EXPECT_LT(position(kRoot + "Capabilities.MaxLineCount"), position(kRoot + "Capabilities.SIP.Role"));
+    EXPECT_LT(position(kRoot + "Capabilities.SIP.Role"), position(kSip + "TimerT1"));
+    EXPECT_LT(position(kSip + "TimerT1"), position(kLine1 + "Enable"));
+    EXPECT_LT(position(kLine1 + "CallingFeatures.CallerIDName"), position(kLine2 + "Enable"));
+    EXPECT_LT(position(kLine1 + "Enable"), position(kLine1 + "CallingFeatures.CallerIDName"));
+    // The same order every time (the counters of a call in progress may move meanwhile).
+    std::string again;
+    const std::string second = ctl({"dump"}).out;
+    for (std::size_t at = 0; at < second.size(); at = second.find('\n', at) + 1)
+        again += second.substr(at, second.find(" = ", at) - at) + "\n";
+    std::string first;
+    for (const std::string& path : paths) first += path + "\n";
+    EXPECT_EQ(again, first);
+}
+
+TEST_F(CtlCommands, AFailedWriteOfTheResultsIsAFailure) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    const Outcome got = ctl({"get", kRoot + "Capabilities.MaxLineCount"}, full);
+    std::fclose(full);
+    EXPECT_EQ(got.rc, tr104ctl::kExitOutput);
+    EXPECT_NE(got.err.find("the results could not be written"), std::string::npos) << got.err;
+}
+
+}  // namespace
