@@ -10,7 +10,7 @@
 
 // clang-format off
 #define TR104_CATALOGUE_PROTOCOL(P) \
-    P(Tr104ProfileSignalingProtocol, DEVICE, TEXT, 16, RW, ANY, NONE, "VoiceProfile.1.SignalingProtocol", 0) \
+    P(Tr104ProfileSignalingProtocol, DEVICE, TEXT, 16, RW, ANY, NONE, "VoiceProfile.1.SignalingProtocol", kOneOf("SIP|H.248")) \
     P(Tr104VoiceProtocolType,        DEVICE, TEXT, 16, R,  ANY, NONE, "X_Gateway.VoiceProtocolType", 0) \
     P(Tr104VoiceProtocolGroup,       DEVICE, WORD, 0,  R,  ANY, NONE, "X_Gateway.VoiceProtocolGroup", 0)
 // clang-format on
