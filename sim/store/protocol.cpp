@@ -22,11 +22,13 @@ void installProtocol(Store& store) {
         reply.send = true;
         return true;
     });
-    // SET_NGN_PROTOCOL: the name's characters, without a terminator, in a zeroed payload.
+    // SET_NGN_PROTOCOL: the name's characters, without a terminator, in a zeroed payload. A name of
+    // neither protocol is refused: the name stays, rather than leaving the gateway with none.
     store.on(tr104::cmd::SET_NGN_PROTOCOL, [state](const Request& req, Reply&) {
-        const std::size_t n = std::min(req.payload.size(), sizeof state->name - 1);
-        std::memset(state->name, 0, sizeof state->name);
-        std::memcpy(state->name, req.payload.data(), n);
+        char name[sizeof state->name] = {};
+        std::memcpy(name, req.payload.data(), std::min(req.payload.size(), sizeof name - 1));
+        const bool served = std::strcmp(name, "SIP") == 0 || std::strcmp(name, "H.248") == 0;
+        if (served) std::memcpy(state->name, name, sizeof name);
         return true;
     });
     // Set commands need no answer.

@@ -4,7 +4,8 @@
 // sends the four change notifications (registrar, proxy, directory number,
 // credentials) with what its store holds to the inbound queue of module 7.
 // --reply-delay-us N makes it answer each request N microseconds after it came,
-// like a voice process that is busy with calls.
+// like a voice process that is busy with calls. It does not start while another
+// tr104-voiced serves the request queue of the same IPC namespace.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <string>
 #include <sys/ipc.h>
 #include <sys/msg.h>
+#include <sys/sem.h>
 #include <unistd.h>
 
 #include "tr104sim/notifications.hpp"
@@ -30,10 +32,61 @@ void onNotifySignal(int) { gNotify = 1; }
 // The client kind whose inbound queue (key 37) the notifications go to.
 constexpr std::uint32_t kNotifiedModule = 7;
 
+#ifndef TR104_VOICED_VERSION
+#error "TR104_VOICED_VERSION is set by the build"
+#endif
+
+void usageLine(std::FILE* to) {
+    std::fprintf(to, "usage: tr104-voiced [--protocol sip|h248] [--reply-delay-us N]\n"
+                     "       tr104-voiced --help | --version\n");
+}
+
 int usage() {
-    std::fprintf(stderr, "usage: tr104-voiced [--protocol sip|h248] [--reply-delay-us N]\n");
+    usageLine(stderr);
     return 2;
 }
+
+int help() {
+    usageLine(stdout);
+    std::printf("\n"
+                "The simulated voice process: answers libtr104's requests on the request queue (key 30)\n"
+                "from an in-memory store until SIGINT or SIGTERM. It prints \"tr104-voiced: answering as\n"
+                "SIP\" (or H.248) once it answers.\n"
+                "\n"
+                "  --protocol sip|h248   the signalling protocol it serves (default sip; SIP and H.248\n"
+                "                        are taken too)\n"
+                "  --reply-delay-us N    answer each request N microseconds after it came (at most 60 s)\n"
+                "\n"
+                "SIGUSR1 sends the change notifications of the registrar, proxy, directory number and\n"
+                "credentials to the inbound queue of module 7 (key 37).\n"
+                "Exit status: 0 stopped by a signal, 1 could not start (another voice process serves\n"
+                "the request queue, or the queue cannot be opened), 2 usage error.\n");
+    return 0;
+}
+
+// Held while this process serves: a semaphore of this program's own whose value is the number of
+// tr104-voiced serving the namespace's request queue, 0 or 1. It is taken only when it is 0, in one
+// step, and given back by the kernel when the process ends however it ends.
+constexpr key_t kServingKey = 0x54313034;
+
+class ServingLock {
+public:
+    bool take() {
+        id_ = semget(kServingKey, 1, IPC_CREAT | IPC_EXCL | 0600);
+        created_ = id_ >= 0;
+        if (!created_) id_ = semget(kServingKey, 1, IPC_CREAT | 0600);
+        if (id_ < 0) return false;
+        sembuf ops[2] = {{0, 0, IPC_NOWAIT}, {0, 1, SEM_UNDO}};
+        return semop(id_, ops, 2) == 0;
+    }
+    ~ServingLock() {
+        if (created_) semctl(id_, 0, IPC_RMID);
+    }
+
+private:
+    int id_ = -1;
+    bool created_ = false;
+};
 
 }  // namespace
 
@@ -42,6 +95,11 @@ int main(int argc, char** argv) {
     long replyDelayUs = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") return help();
+        if (arg == "--version") {
+            std::printf("tr104-voiced %s\n", TR104_VOICED_VERSION);
+            return 0;
+        }
         if (arg == "--protocol" && i + 1 < argc) {
             const std::string p = argv[++i];
             if (p == "sip" || p == "SIP") {
@@ -49,6 +107,7 @@ int main(int argc, char** argv) {
             } else if (p == "h248" || p == "H.248" || p == "H248") {
                 protocol = tr104sim::Protocol::H248;
             } else {
+                std::fprintf(stderr, "tr104-voiced: it serves SIP or H.248, not '%s'\n", p.c_str());
                 return usage();
             }
         } else if (arg == "--reply-delay-us" && i + 1 < argc) {
@@ -71,6 +130,12 @@ int main(int argc, char** argv) {
     notifySa.sa_handler = onNotifySignal;
     sigemptyset(&notifySa.sa_mask);
     sigaction(SIGUSR1, &notifySa, nullptr);
+
+    ServingLock serving;
+    if (!serving.take()) {
+        std::fprintf(stderr, "tr104-voiced: another voice process already serves the request queue; not started\n");
+        return 1;
+    }
 
     tr104sim::Store store(protocol);
     tr104sim::installAll(store);

@@ -294,6 +294,22 @@ TEST_F(ProtocolName, RoundTripThroughTheStore) {
     EXPECT_STREQ(text, "H.248");
 }
 
+// A name the simulated voice process does not serve is refused: it goes on naming its protocol.
+TEST_F(ProtocolName, TheStoreRefusesANameItDoesNotServe) {
+    useStore(tr104sim::Protocol::Sip);
+    for (const char* refused : {"NONE", "sip", "H248", "", "SIP "}) {
+        SCOPED_TRACE(refused);
+        char name[16];
+        std::strcpy(name, refused);
+        sim.clearRequests();
+        ASSERT_EQ(Tr104ProfileSignalingProtocol(1, name), 0);
+        ASSERT_TRUE(sim.waitForRequests(1, 2s));
+        char text[6] = {};
+        ASSERT_EQ(Tr104VoiceProtocolType(0, text), 0);
+        EXPECT_STREQ(text, "SIP");
+    }
+}
+
 TEST_F(ProtocolName, StoreStartsWithTheNameOfItsProtocol) {
     for (auto p : {tr104sim::Protocol::H248, tr104sim::Protocol::Sip}) {
         useStore(p);

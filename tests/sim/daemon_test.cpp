@@ -98,3 +98,67 @@ TEST(VoiceDaemon, RefusesABadReplyDelay) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Ran {
+    int rc;
+    std::string out;
+    std::string err;
+};
+
+// Runs tr104-voiced with the arguments to its end.
+Ran voiced(std::initializer_list<std::string> args) {
+    tr104test::Child child(tr104test::commandLine(TR104_VOICED_COMMAND, args), true);
+    Ran ran{-1, "", ""};
+    child.collect(ran.out, ran.err);
+    ran.rc = child.finish();
+    return ran;
+}
+
+TEST(VoiceDaemonCommandLine, HelpVersionAndAProtocolItDoesNotServe) {
+    const struct {
+        std::initializer_list<std::string> args;
+        int rc;
+        const char* out;  // contained in standard output
+        const char* err;  // contained in standard error
+    } cases[] = {
+        {{"--help"}, 0, "usage: tr104-voiced", ""},
+        {{"--protocol", "sip", "-h"}, 0, "usage: tr104-voiced", ""},
+        {{"--version"}, 0, "tr104-voiced 1.0.0\n", ""},
+        {{"--protocol", "mgcp"}, 2, "", "tr104-voiced: it serves SIP or H.248, not 'mgcp'"},
+        {{"--protocol", ""}, 2, "", "not ''"},
+        {{"--frob"}, 2, "", "usage: tr104-voiced"},
+    };
+    for (const auto& c : cases) {
+        const Ran ran = voiced(c.args);
+        EXPECT_EQ(ran.rc, c.rc) << *c.args.begin();
+        EXPECT_NE(ran.out.find(c.out), std::string::npos) << ran.out;
+        EXPECT_NE(ran.err.find(c.err), std::string::npos) << ran.err;
+    }
+    EXPECT_LT(msgget(30, 0), 0);  // none of them opened the request queue
+}
+
+TEST(VoiceDaemonCommandLine, ASecondVoiceProcessDoesNotStart) {
+    {
+        Daemon first("sip");
+        ASSERT_TRUE(first.ready());
+        const Ran second = voiced({"--protocol", "h248"});
+        EXPECT_EQ(second.rc, 1);
+        EXPECT_EQ(second.err, "tr104-voiced: another voice process already serves the request queue; not started\n");
+        EXPECT_EQ(second.out.find("answering as"), std::string::npos);
+        // The first still answers as what it is.
+        ASSERT_EQ(tr104VoiceMsgQueuesInit(1), 0);
+        ASSERT_EQ(Tr104RefreshCurrProtocolType(), 0);
+        EXPECT_EQ(gTr104CurrProtocolType, 4u);
+        EXPECT_EQ(first.stop(SIGTERM), 0);
+    }
+    // Once it is gone, and even after one that was killed, another starts.
+    for (int signal : {SIGKILL, SIGTERM}) {
+        Daemon next("h248");
+        EXPECT_TRUE(next.ready()) << signal;
+        next.stop(signal);
+    }
+}
+
+}  // namespace
