@@ -75,6 +75,25 @@ protected:
         static constexpr unsigned char kMark = 0x5A;
     };
 
+    // A set refused with -2 and its line, nothing sent.
+    struct Refusal {
+        Call set;
+        const char* textValue;  // nullptr: wordValue
+        unsigned wordValue;
+        const char* line;
+    };
+    template <std::size_t N>
+    void expectRefused(const Refusal (&rows)[N]) {
+        for (const Refusal& r : rows) {
+            SCOPED_TRACE(r.line);
+            Buffer value(r.textValue, r.wordValue);
+            const auto p = printed([&] { return r.set(1, value.bytes); });
+            EXPECT_EQ(p.rc, -2);
+            EXPECT_TRUE(said(p.out, r.line)) << p.out;
+        }
+        expectNothingSent();
+    }
+
     // Whether a second client process, started before change() runs in this one, still finds the
     // values it started with (fresh() there answers). The library's own values belong to one process.
     static bool unchangedInAnotherProcess(bool (*fresh)(), bool (*change)()) {

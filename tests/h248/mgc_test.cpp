@@ -262,14 +262,8 @@ TEST_F(Mgc, IdentityLocalPortAndAuthenticationRecords) {
 
 // Values out of range and texts too long are refused with their own line; nothing is sent.
 TEST_F(Mgc, RefusedValuesAreNamedAndNotSent) {
-    struct Row {
-        Call set;
-        const char* textValue;  // nullptr: wordValue
-        unsigned wordValue;
-        const char* line;
-    };
     const std::string tooLong(69, 'h');
-    const Row rows[] = {
+    const Refusal rows[] = {
         {text<Tr104PrimaryMGC>, tooLong.c_str(), 0, "param error, pPrimaryMgc is too long\n"},
         {text<Tr104SecondaryMGC>, tooLong.c_str(), 0, "param error, pSecondaryMgc is too long\n"},
         {word<Tr104PrimaryMGCPort>, nullptr, 65536, "param error, pPort[65536]\n"},
@@ -281,14 +275,7 @@ TEST_F(Mgc, RefusedValuesAreNamedAndNotSent) {
         {text<Tr104MessageEncodingType>, "abnf", 0, "param error, pEncodingType[abnf]\n"},
         {text<Tr104DeviceName>, tooLong.c_str(), 0, "param error, pDeviceName is too long\n"},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.line);
-        Buffer value(r.textValue, r.wordValue);
-        const auto p = printed([&] { return r.set(1, value.bytes); });
-        EXPECT_EQ(p.rc, -2);
-        EXPECT_TRUE(said(p.out, r.line)) << p.out;
-    }
-    expectNothingSent();
+    expectRefused(rows);
 }
 
 // A set prints its trace with the value before the value is checked.

@@ -110,14 +110,8 @@ TEST_F(Naming, FieldSetsCarryTheirMaskBitAndField) {
 }
 
 TEST_F(Naming, FieldSetsRefuseValuesOutOfRange) {
-    struct Row {
-        Call set;
-        const char* textValue;
-        unsigned wordValue;
-        const char* line;
-    };
     const std::string sixteen(16, 'p');
-    const Row rows[] = {
+    const Refusal rows[] = {
         {text<Tr104PhysicalTermIDPrefix>, sixteen.c_str(), 0, "param error, pPrefix is too long\n"},
         {text<Tr104EphemeralTermIDPrefix>, sixteen.c_str(), 0, "param error, pPrefix is too long\n"},
         {word<Tr104PhysicalTermIDAddLen>, nullptr, 0, "param error, pAddLen[0]\n"},
@@ -128,14 +122,7 @@ TEST_F(Naming, FieldSetsRefuseValuesOutOfRange) {
         {word<Tr104PhysicalTermIDUniform>, nullptr, 2, "param error, pUniform[2]\n"},
         {word<Tr104EphemeralTermIDUniform>, nullptr, 2, "param error, pUniform[2]\n"},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.line);
-        Buffer value(r.textValue, r.wordValue);
-        const auto p = printed([&] { return r.set(1, value.bytes); });
-        EXPECT_EQ(p.rc, -2);
-        EXPECT_TRUE(said(p.out, r.line)) << p.out;
-    }
-    expectNothingSent();
+    expectRefused(rows);
 }
 
 TEST_F(Naming, FieldGetsReadTheirFieldAndTheInverseOfTheFillFlag) {

@@ -122,7 +122,7 @@ struct FillInverse {
     using Value = u32;
     template <class F>
     consteval void fits() const {
-        if (!IntegerField<F> || std::is_signed_v<F>) throw "a fill flag needs an unsigned integer member";
+        Flag{}.fits<F>();
     }
     template <class F>
     bool read(const F& f, u32* out) const noexcept {

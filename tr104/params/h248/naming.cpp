@@ -161,6 +161,27 @@ bool anyMissing(Caller fn, std::initializer_list<const void*> values) noexcept {
     return false;
 }
 
+// The prefix and the fill parameter of a whole rule, read from its record or checked into it as
+// the single fields do. Fill is the rule's fill flag member.
+template <auto Fill, class Rec>
+void readRule(const Rec& rec, char* prefix, u32* fill) noexcept {
+    Text{}.read<char[kPrefixSize]>(rec.aPrefix, prefix);
+    FillInverse{}.read(rec.*Fill, fill);
+}
+template <auto Fill, class Rec>
+bool takeRule(Caller fn, Rec& rec, const char* prefix, const u32* fill, const char* tooLong,
+              Format<u32> badFill) noexcept {
+    if (!Text{}.write<char[kPrefixSize]>(prefix, rec.aPrefix)) {
+        say(fn, tooLong);
+        return false;
+    }
+    if (!FillInverse{}.write(fill, rec.*Fill)) {
+        debug(fn, badFill, *fill);
+        return false;
+    }
+    return true;
+}
+
 int phyNameRule(Caller fn, int nFlag, char* pPrefix, u32* pLength, u32* pStart, u32* pFillFlag) noexcept {
     if (anyMissing(fn, {pPrefix, pLength, pStart, pFillFlag})) return kBadArgument;
     PhyNameRecord rec = zeroed<PhyNameRecord>();
@@ -168,22 +189,16 @@ int phyNameRule(Caller fn, int nFlag, char* pPrefix, u32* pLength, u32* pStart, 
         "nFlag[%d], pPrefix[%s], pLength[%d], pStart[%d], pFillFlag[%d]\n"};
     if (nFlag == 0) {
         if (fetch(fn.fn, rec, cmd::GET_PHY_NAME, kGetFailed) != kOk) return kFailed;
-        Text{}.read<char[kPrefixSize]>(rec.aPrefix, pPrefix);
+        readRule<&PhyNameRecord::nFillFlag>(rec, pPrefix, pFillFlag);
         *pLength = rec.nAddLen;
         *pStart = rec.nStart;
-        FillInverse{}.read(rec.nFillFlag, pFillFlag);
         debug(fn, trace, nFlag, static_cast<const char*>(pPrefix), *pLength, *pStart, *pFillFlag);
         return kOk;
     }
     if (nFlag != 1) return badFlag(fn.fn, static_cast<u32>(nFlag));
-    if (!Text{}.write<char[kPrefixSize]>(pPrefix, rec.aPrefix)) {
-        say(fn, "param error, pPrefix is too long\n");
+    if (!takeRule<&PhyNameRecord::nFillFlag>(fn, rec, pPrefix, pFillFlag, "param error, pPrefix is too long\n",
+                                             "param error, pFillFlag[%d]\n"))
         return kBadArgument;
-    }
-    if (!FillInverse{}.write(pFillFlag, rec.nFillFlag)) {
-        debug(fn, "param error, pFillFlag[%d]\n", *pFillFlag);
-        return kBadArgument;
-    }
     debug(fn, trace, nFlag, static_cast<const char*>(rec.aPrefix), *pLength, *pStart, *pFillFlag);
     // The number of digits and the start value go as given, without the single fields' ranges.
     rec.nAddLen = *pLength;
@@ -199,23 +214,17 @@ int ephNameRule(Caller fn, int nFlag, char* pFirstPart, u32* pStart, u32* pEnd, 
         "nFlag[%d], pFirstPart[%s], pStart[%d], pEnd[%d], pStep[%d], pFillOrNot[%d]\n"};
     if (nFlag == 0) {
         if (fetch(fn.fn, rec, cmd::GET_EPH_NAME, kGetFailed) != kOk) return kFailed;
-        Text{}.read<char[kPrefixSize]>(rec.aPrefix, pFirstPart);
+        readRule<&EphNameRecord::ucFillFlag>(rec, pFirstPart, pFillOrNot);
         *pStart = rec.nStart;
         *pEnd = rec.nEnd;
         *pStep = rec.nStep;
-        FillInverse{}.read(rec.ucFillFlag, pFillOrNot);
         debug(fn, trace, nFlag, static_cast<const char*>(pFirstPart), *pStart, *pEnd, *pStep, *pFillOrNot);
         return kOk;
     }
     if (nFlag != 1) return badFlag(fn.fn, static_cast<u32>(nFlag));
-    if (!Text{}.write<char[kPrefixSize]>(pFirstPart, rec.aPrefix)) {
-        say(fn, "param error, pFirstPart is too long\n");
+    if (!takeRule<&EphNameRecord::ucFillFlag>(fn, rec, pFirstPart, pFillOrNot, "param error, pFirstPart is too long\n",
+                                              "param error, pFillOrNot[%d]\n"))
         return kBadArgument;
-    }
-    if (!FillInverse{}.write(pFillOrNot, rec.ucFillFlag)) {
-        debug(fn, "param error, pFillOrNot[%d]\n", *pFillOrNot);
-        return kBadArgument;
-    }
     debug(fn, trace, nFlag, static_cast<const char*>(rec.aPrefix), *pStart, *pEnd, *pStep, *pFillOrNot);
     // Start, end and step go as given; the mask stays 0: the whole rule is meant.
     rec.nStart = *pStart;
