@@ -292,6 +292,32 @@ struct TextOf {
 };
 using Text = TextOf<>;
 
+// A text in a char[N] member that a set cuts to N - 1 characters rather than refusing it: only the
+// caller's terminated text is read, never the bytes after it, and the field's last byte stays 0. A
+// get hands on at most N - 1 characters, terminated within the caller's N bytes.
+struct CutText {
+    using Value = char;
+    template <class F>
+    consteval void fits() const {
+        if (!kIsText<F> || kTextSize<F> < 2) throw "a cut text needs a char array member";
+    }
+    template <class F>
+    static constexpr std::size_t callerSize() {
+        return kTextSize<F>;
+    }
+    template <class F>
+    bool read(const F& f, char* out) const noexcept {
+        return Text{}.template read<F>(f, out);
+    }
+    template <class F>
+    bool write(const char* in, F& f) const noexcept {
+        const std::size_t n = boundedLength(in, kTextSize<F> - 1);
+        std::memset(f, 0, kTextSize<F>);
+        std::memcpy(f, in, n);
+        return true;
+    }
+};
+
 // Codes of an integer member mapped to the caller's values V (u32 numbers, or char texts), with
 // separate tables for the two directions: several codes may read as one value, and a value may be
 // written as one code only. A code the read table does not list reads as `otherwise`; a caller's

@@ -10,36 +10,10 @@
 #include "tr104/kinds/field.hpp"
 #include "tr104/params/line_sip/records.hpp"
 
-namespace tr104::kinds {
+namespace tr104::rows {
 
 // The jitter buffer mode is cut to what its field holds (at most 9 characters), as the voice process
 // expects it; the cut stays within the field. A get hands the field on terminated.
-struct CutText {
-    using Value = char;
-    template <class F>
-    consteval void fits() const {
-        if (!kIsText<F>) throw "a text needs a char array member";
-    }
-    template <class F>
-    bool read(const F& f, char* out) const noexcept {
-        return Text{}.read<F>(f, out);
-    }
-    template <class F>
-    bool write(const char* in, F& f) const noexcept {
-        const std::size_t n = boundedLength(in, kTextSize<F> - 1);
-        std::memset(f, 0, kTextSize<F>);
-        std::memcpy(f, in, n);
-        return true;
-    }
-    template <class F>
-    static constexpr std::size_t callerSize() {
-        return kTextSize<F>;
-    }
-};
-
-}  // namespace tr104::kinds
-namespace tr104::rows {
-
 struct Tr104LineJitterBufferMode {
     static constexpr kinds::Field<&SipLineRecord::aJitterBufferMode, kinds::CutText> sip{
         "pLineJitMode",

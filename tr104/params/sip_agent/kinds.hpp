@@ -52,33 +52,6 @@ inline int run(const Exchanged<V>& row, Caller fn, u32 nFlag, V* value, const u3
 
 // ------------------------------------------------------------ conversions
 
-// A text in a char[N] member that a set cuts to N - 1 characters rather than refusing it: only the
-// caller's terminated text is read, never the bytes after it, and the field's last byte stays 0. A
-// get hands on at most N - 1 characters, terminated within the caller's N bytes.
-struct CutText {
-    using Value = char;
-    template <class F>
-    consteval void fits() const {
-        if (!kIsText<F> || kTextSize<F> < 2) throw "a cut text needs a char array member";
-    }
-    template <class F>
-    static constexpr std::size_t callerSize() {
-        return kTextSize<F>;
-    }
-    template <class F>
-    bool read(const F& f, char* out) const noexcept {
-        const std::size_t n = boundedLength(f, kTextSize<F> - 1);
-        std::memcpy(out, f, n);
-        out[n] = '\0';
-        return true;
-    }
-    template <class F>
-    bool write(const char* in, F& f) const noexcept {
-        std::memset(f, 0, kTextSize<F>);
-        std::memcpy(f, in, boundedLength(in, kTextSize<F> - 1));
-        return true;
-    }
-};
 
 // A signed byte that means "on" when above 0: a get gives 1 or 0. It is switched by commands of its
 // own, never written through the record.
