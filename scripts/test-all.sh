@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: the host build, the host build under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the threaded tests under
-# ThreadSanitizer, and the big-endian 32-bit MIPS build under emulation.
+# ThreadSanitizer, the fuzz targets for a fixed number of inputs each, and the
+# big-endian 32-bit MIPS build under emulation.
 # Installs the packages it needs (Debian). Usage: scripts/test-all.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,6 +59,10 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 run_config asan
 run_config tsan -L threaded
+
+# The fuzz targets (clang's libFuzzer; scripts/fuzz-long.sh runs them for long).
+need_packages clang-19 libclang-rt-19-dev
+run_config fuzz
 
 # The gateway's target: cross compiler, and qemu-mips to run the tests (docs/mips.md).
 need_packages g++-mips-linux-gnu qemu-user
