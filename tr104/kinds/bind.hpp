@@ -54,15 +54,17 @@ inline bool argsRefused(const ArgsFirst& c, Caller fn, const void* value, const 
 template <class Fn>
 using FnPtr = Fn*;
 
-// ROUTED: dispatch to given functions; a null one gives -1.
+// ROUTED: dispatch to given functions; a protocol whose function is nullptr (of type nullptr_t) gives
+// -1. Told apart by type, not by comparing a function's address, which is no constant expression in
+// every build (instrumented builds among them).
 template <auto Sip, auto H248, class... Args>
 int dispatchRouted(Args... args) noexcept {
     switch (activeProtocol()) {
         case kProtocolSip:
-            if constexpr (Sip != nullptr) return Sip(args...);
+            if constexpr (!std::is_null_pointer_v<decltype(Sip)>) return Sip(args...);
             else return kFailed;
         case kProtocolH248:
-            if constexpr (H248 != nullptr) return H248(args...);
+            if constexpr (!std::is_null_pointer_v<decltype(H248)>) return H248(args...);
             else return kFailed;
         default: return kFailed;
     }
