@@ -53,9 +53,10 @@ run_config() {
 need_packages cmake g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
 
 run_config dev
-# The optimised build (the demo's and the benchmarks'): built, so its warnings fail the run too.
+# The optimised build (the demo's and the benchmarks'): built, so its warnings fail the run too. Its
+# tests are the dev build's, so they are not built again here.
 echo "== configure and build: release"
-cmake --preset release >/dev/null
+cmake --preset release -DTR104_BUILD_TESTS=OFF >/dev/null
 cmake --build --preset release -j "$jobs"
 run_config asan
 run_config tsan -L threaded
