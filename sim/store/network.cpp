@@ -10,8 +10,13 @@
 #include <vector>
 
 #include "tr104/commands/network.hpp"
+#include "tr104/params/device/catalogue.hpp"
 #include "tr104/params/device/records.hpp"
+#include "tr104/params/device/rows.hpp"
+#include "tr104/params/network/catalogue.hpp"
 #include "tr104/params/network/records.hpp"
+#include "tr104/params/network/time_rows.hpp"
+#include "tr104sim/catalogue_serve.hpp"
 #include "tr104sim/store.hpp"
 
 namespace tr104sim {
@@ -197,36 +202,20 @@ void installDhcp(Store& store) {
     installMasked(store, cmd::GET_PPPOE_PARAM, cmd::SET_PPPOE_PARAM, pppoe, kPppoe);
 }
 
-// The time service: one NTP record answers every get; each set changes its own field.
+// The time service: enable, status and servers are served from the catalogue's rows; the zone's
+// offset is kept here for the zone and the clock.
 void installTime(Store& store) {
     using tr104::NtpRecord;
+    CatalogueServer server(store);
+    server.records<tr104::NtpWord>(cmd::GET_NTP_ENABLE_ID)[0].ulValue = 1;
+    std::strcpy(server.records<NtpRecord>(cmd::GET_NTP_STATUS_ID)[0].aStatus, "Synchronized");
+    std::strcpy(server.records<NtpRecord>(cmd::GET_NTP_SERVER1_ID)[0].aServer1, "ntp1.example.net");
+    std::strcpy(server.records<NtpRecord>(cmd::GET_NTP_SERVER2_ID)[0].aServer2, "ntp2.example.net");
+    server.serve<TR104_CATALOGUE_NETWORK_TIME_SERVED(TR104SIM_ROW) void>();
     auto ntp = std::make_shared<NtpRecord>();
-    auto enable = std::make_shared<std::uint32_t>(1);
-    std::strcpy(ntp->aStatus, "Synchronized");
-    std::strcpy(ntp->aServer1, "ntp1.example.net");
-    std::strcpy(ntp->aServer2, "ntp2.example.net");
     ntp->nTimeZoneOffset = 8 * 3600;
-    store.on(cmd::GET_NTP_ENABLE_ID, [enable](const Request&, Reply& reply) {
-        reply.set(*enable);
-        return true;
-    });
-    store.on(cmd::SET_NTP_ENABLE_ID, [enable](const Request& req, Reply&) {
-        *enable = req.record<std::uint32_t>();
-        return true;
-    });
-    for (std::uint32_t get : {cmd::GET_NTP_STATUS_ID, cmd::GET_NTP_SERVER1_ID, cmd::GET_NTP_SERVER2_ID,
-                              cmd::GET_NTP_LocalTimeZone_ID}) {
-        store.on(get, [ntp](const Request&, Reply& reply) {
-            reply.set(*ntp);
-            return true;
-        });
-    }
-    store.on(cmd::SET_NTP_SERVER1_ID, [ntp](const Request& req, Reply&) {
-        std::memcpy(ntp->aServer1, req.record<NtpRecord>().aServer1, sizeof ntp->aServer1);
-        return true;
-    });
-    store.on(cmd::SET_NTP_SERVER2_ID, [ntp](const Request& req, Reply&) {
-        std::memcpy(ntp->aServer2, req.record<NtpRecord>().aServer2, sizeof ntp->aServer2);
+    store.on(cmd::GET_NTP_LocalTimeZone_ID, [ntp](const Request&, Reply& reply) {
+        reply.set(*ntp);
         return true;
     });
     store.on(cmd::SET_NTP_LocalTimeZone_ID, [ntp](const Request& req, Reply&) {
@@ -241,20 +230,6 @@ void installTime(Store& store) {
         gmtime_r(&now, &parts);
         std::strftime(rec.aLocalTime, sizeof rec.aLocalTime, "%Y-%m-%dT%H:%M:%S", &parts);
         reply.set(rec);
-        return true;
-    });
-}
-
-// A word or a byte that one command sets and another reads back.
-template <class T>
-void installValue(Store& store, std::uint32_t getCmd, std::uint32_t setCmd, T initial) {
-    auto value = std::make_shared<T>(initial);
-    store.on(getCmd, [value](const Request&, Reply& reply) {
-        reply.set(*value);
-        return true;
-    });
-    store.on(setCmd, [value](const Request& req, Reply&) {
-        *value = req.record<T>();
         return true;
     });
 }
@@ -304,9 +279,10 @@ void installDevice(Store& store) {
         *privateIp = req.record<tr104::PrivateIpRecord>();
         return true;
     });
-    installValue<std::uint32_t>(store, cmd::GET_PRI_PROTOCOL_CONFIG_ID, cmd::SET_PRI_PROTOCOL_CONFIG_ID, 0);
-    installValue<std::uint32_t>(store, cmd::GET_PRI_PROTOCOL_IGNORE_CLR_CFG_ID, cmd::SET_PRI_PROTOCOL_IGNORE_CLR_CFG_ID, 0);
-    installValue<std::uint8_t>(store, cmd::GET_LED_STANDARD, cmd::SET_LED_STANDARD, 1);
+    // The switches and the LED standard are served from the catalogue's rows.
+    CatalogueServer server(store);
+    server.records<tr104::DeviceByte>(cmd::GET_LED_STANDARD)[0].ucValue = 1;
+    server.serve<TR104_CATALOGUE_DEVICE_SERVED(TR104SIM_ROW) void>();
     // The LED is on (reply 1).
     store.on(cmd::GET_VOIP_LED_STATUS_ID, [](const Request&, Reply& reply) {
         reply.set(std::uint32_t{1});

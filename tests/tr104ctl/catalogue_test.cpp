@@ -22,6 +22,8 @@
 #include "tr104/params/media/catalogue.hpp"
 #include "tr104/params/network/catalogue.hpp"
 #include "tr104/params/device/catalogue.hpp"
+#include "tr104/params/device/rows.hpp"
+#include "tr104/params/network/time_rows.hpp"
 #include "tr104/params/h248/catalogue.hpp"
 #include "tr104/params/sip_agent/rows.hpp"
 #include "tr104/params/physical/catalogue.hpp"
@@ -148,6 +150,7 @@ std::vector<Asked> plainGets() {
     TR104_CATALOGUE_SIP_AGENT_SERVED(AGREE_GETS) TR104_CATALOGUE_SIP_EXTENSIONS_SERVED(AGREE_GETS)
     TR104_CATALOGUE_LINE_STATE(AGREE_GETS)
     TR104_CATALOGUE_PROFILE_SETTINGS(AGREE_GETS)
+    TR104_CATALOGUE_NETWORK_TIME_SERVED(AGREE_GETS) TR104_CATALOGUE_DEVICE_SERVED(AGREE_GETS)
     return all;
 }
 

@@ -4,9 +4,14 @@
 #pragma once
 
 // clang-format off
-#define TR104_CATALOGUE_DEVICE(P) \
+// The _SERVED lines are one field of a record (rows in rows.hpp, served by the simulated voice
+// process from its records).
+#define TR104_CATALOGUE_DEVICE_SERVED(P) \
     P(Tr104PrivateProtocolEnable,       DEVICE, WORD, 0, RW, ANY,    NONE, "X_Gateway.Device.PrivateProtocolEnable", 0) \
     P(Tr104PrivateIgnoreClearCfgEnable, DEVICE, WORD, 0, RW, ANY,    NONE, "X_Gateway.Device.PrivateIgnoreClearCfgEnable", 0) \
-    P(Tr104LedStandard,                 DEVICE, BYTE, 0, RW, ANY,    NONE, "X_Gateway.Device.LedStandard", 0) \
+    P(Tr104LedStandard,                 DEVICE, BYTE, 0, RW, ANY,    NONE, "X_Gateway.Device.LedStandard", 0)
+
+#define TR104_CATALOGUE_DEVICE(P) \
+    TR104_CATALOGUE_DEVICE_SERVED(P) \
     P(Tr104VoiceOperation,              DEVICE, WORD, 0, W,  MANUAL, NONE, "X_Gateway.Device.VoiceOperation", 0)
 // clang-format on

@@ -10,6 +10,7 @@
 #include "tr104/kinds/field.hpp"
 #include "tr104/params/device/catalogue.hpp"
 #include "tr104/params/device/records.hpp"
+#include "tr104/params/device/rows.hpp"
 #include "tr104/util/settings.hpp"
 
 namespace tr104::device {
@@ -136,50 +137,6 @@ int run(const VoiceOperation&, Caller fn, u32 nFlag, u32* value, const u32*) noe
 }  // namespace
 }  // namespace tr104::device
 
-// The LED standard's one-byte record carries no line.
-template <>
-struct tr104::param::RecordLine<tr104::DeviceByte> {
-    static void put(tr104::DeviceByte&, u32) noexcept {}
-};
-
-namespace tr104::rows {
-namespace {
-using tr104::DeviceByte;
-using tr104::DeviceWord;
-using kinds::ByteValue;
-using kinds::kNoLine;
-using kinds::Number;
-using kinds::With;
-namespace cmd = tr104::cmd;
-}  // namespace
-
-struct Tr104PrivateProtocolEnable {
-    static constexpr kinds::Field<&DeviceWord::ulValue, Number> common{
-        "pPriProEnable", kNoLine, {cmd::GET_PRI_PROTOCOL_CONFIG_ID, cmd::SET_PRI_PROTOCOL_CONFIG_ID}, {},
-        {.entry = {"nFlag[%d], pPriProEnable[%d]\n", With::FlagValue},
-         .getFail = {"get Private Protocol Config error \n"},
-         .sendFail = {"SET_PRI_PROTOCOL_CONFIG_ID msg snd failed.\n"},
-         .trace = {"get Private Protocol Config[%d] \n", With::Value}}};
-};
-struct Tr104PrivateIgnoreClearCfgEnable {
-    static constexpr kinds::Field<&DeviceWord::ulValue, Number> common{
-        "pPriProICfgEnable", kNoLine,
-        {cmd::GET_PRI_PROTOCOL_IGNORE_CLR_CFG_ID, cmd::SET_PRI_PROTOCOL_IGNORE_CLR_CFG_ID}, {},
-        {.entry = {"nFlag[%d], pPriProICfgEnable[%d]\n", With::FlagValue},
-         .getFail = {"get Private Protocol ignore cfg error \n"},
-         .sendFail = {"SET_PRI_PROTOCOL_IGNORE_CLR_CFG_ID msg snd failed.\n"},
-         .trace = {"get Private Protocol ignore cfg [%d] \n", With::Value}}};
-};
-struct Tr104LedStandard {
-    static constexpr kinds::Field<&DeviceByte::ucValue, ByteValue> common{
-        "pLedStandard", kNoLine, {cmd::GET_LED_STANDARD, cmd::SET_LED_STANDARD}, {},
-        {.entry = {"nFlag[%d], pLedStandard[%d]\n", With::FlagValue},
-         .getFail = {"get LedStandard error \n"},
-         .sendFail = {"SET_LED_STANDARD msg snd failed.\n"},
-         .trace = {"get LedStandard [%d] \n", With::Value}}};
-};
-
-}  // namespace tr104::rows
 
 TR104_CATALOGUE_DEVICE(TR104_BIND)
 

@@ -39,11 +39,16 @@
     P(Tr104PPPoEPassword,         DEVICE, TEXT, 64,  RW, ANY, NONE, "X_Gateway.IpParams.PPPoEPassword", ::tr104ctl::kSecret) \
     P(Tr104IpMode,                LINE,   WORD, 0,   RW, MANUAL, NONE, "X_Gateway.IpParams.AddressingMode", 0)
 
-#define TR104_CATALOGUE_NETWORK_TIME(P) \
+// The _SERVED lines are one field of a record the voice process keeps (rows in time_rows.hpp, served
+// by the simulated voice process from its records); the others are of kinds of their own.
+#define TR104_CATALOGUE_NETWORK_TIME_SERVED(P) \
     P(Tr104TimeEnable,            DEVICE, WORD, 0,   RW, ANY, NONE, "X_Gateway.Time.Enable", 0) \
     P(Tr104TimeStatus,            DEVICE, TEXT, 32,  R,  ANY, NONE, "X_Gateway.Time.Status", 0) \
     P(Tr104TimeNtpServer1,        DEVICE, TEXT, 255, RW, ANY, NONE, "X_Gateway.Time.NTPServer1", 0) \
-    P(Tr104TimeNtpServer2,        DEVICE, TEXT, 255, RW, ANY, NONE, "X_Gateway.Time.NTPServer2", 0) \
+    P(Tr104TimeNtpServer2,        DEVICE, TEXT, 255, RW, ANY, NONE, "X_Gateway.Time.NTPServer2", 0)
+
+#define TR104_CATALOGUE_NETWORK_TIME(P) \
+    TR104_CATALOGUE_NETWORK_TIME_SERVED(P) \
     P(Tr104TimeCurrentLocalTime,  DEVICE, TEXT, 256, R,  ANY, NONE, "X_Gateway.Time.CurrentLocalTime", 0) \
     P(Tr104TimeLocalTimeZone,     DEVICE, TEXT, 7,   RW, ANY, NONE, "X_Gateway.Time.LocalTimeZone", 0) \
     P(Tr104TimeLocalTimeZoneName, DEVICE, TEXT, 64,  RW, ANY, NONE, "X_Gateway.Time.LocalTimeZoneName", ::tr104ctl::kLocal)

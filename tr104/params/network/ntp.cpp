@@ -12,6 +12,7 @@
 #include "tr104/kinds/field.hpp"
 #include "tr104/params/network/catalogue.hpp"
 #include "tr104/params/network/records.hpp"
+#include "tr104/params/network/time_rows.hpp"
 
 // "(GMT+08:00) " and the zone's cities in GB2312, 48 bytes.
 extern "C" {
@@ -107,45 +108,12 @@ namespace {
 using namespace tr104::network;
 using tr104::LocalTimeRecord;
 using tr104::NtpRecord;
-using tr104::NtpWord;
 using kinds::kNoLine;
-using kinds::Number;
 using kinds::Text;
-using kinds::TextOf;
 using kinds::With;
 namespace cmd = tr104::cmd;
 }  // namespace
 
-struct Tr104TimeEnable {
-    static constexpr kinds::Field<&NtpWord::ulValue, Number> common{
-        "pTimeEnable", kNoLine, {cmd::GET_NTP_ENABLE_ID, cmd::SET_NTP_ENABLE_ID}, {},
-        {.entry = {"nFlag[%d], pTimeEnable[%d]\n", With::FlagValue},
-         .getFail = {"get TimeEnable error \n"},
-         .sendFail = {"SET_NTP_ENABLE_ID msg snd failed.\n"},
-         .trace = {"get TimeEnable [%d] \n", With::Value}}};
-};
-struct Tr104TimeStatus {
-    static constexpr kinds::Field<&NtpRecord::aStatus, Text> common{
-        "pTimeStatus", kNoLine, {cmd::GET_NTP_STATUS_ID, 0}, {},
-        {.getFail = {"get TimeStatus error.\n"}, .trace = {"get TimeStatus [%s].\n", With::Value}}};
-};
-// A server name has at most 254 characters, also in the longer field of server 2.
-struct Tr104TimeNtpServer1 {
-    static constexpr kinds::Field<&NtpRecord::aServer1, Text> common{
-        "pNtpServer1", kNoLine, {cmd::GET_NTP_SERVER1_ID, cmd::SET_NTP_SERVER1_ID}, {},
-        {.entry = {"nFlag[%d], pNtpServer1[%s]\n", With::FlagValue},
-         .getFail = {"get NTP Server 1 failed.\n"},
-         .sendFail = {"SET_NTP_SERVER1_ID msg snd failed.\n"},
-         .trace = {"get NTP Server 1 [%s].\n", With::Value}}};
-};
-struct Tr104TimeNtpServer2 {
-    static constexpr kinds::Field<&NtpRecord::aServer2, TextOf<tr104::kNtpServerLimit + 1>> common{
-        "pNtpServer2", kNoLine, {cmd::GET_NTP_SERVER2_ID, cmd::SET_NTP_SERVER2_ID}, {},
-        {.entry = {"nFlag[%d], pNtpServer2[%s]\n", With::FlagValue},
-         .getFail = {"get NTP Server 1 failed.\n"},
-         .sendFail = {"SET_NTP_SERVER2_ID msg snd failed.\n"},
-         .trace = {"get NTP Server 2 [%s].\n", With::Value}}};
-};
 struct Tr104TimeCurrentLocalTime {
     static constexpr kinds::Field<&LocalTimeRecord::aLocalTime, Text> common{
         "pCurrentLocalTime", kNoLine, {cmd::GET_CURRENT_LOCAL_TIME_ID, 0}, {},
