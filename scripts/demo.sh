@@ -80,6 +80,8 @@ fi
 
 # ---- outside: build, then run the steps above in a private IPC namespace
 cd "$(dirname "$0")/.."
+source scripts/need-packages.sh
+need_packages cmake make g++
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 

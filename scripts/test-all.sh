@@ -10,17 +10,7 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 summary=()
 
-need_packages() {
-  local missing=()
-  for p in "$@"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "== installing ${missing[*]}"
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
-  fi
-}
+source scripts/need-packages.sh
 
 passed=0
 failed=0
@@ -50,7 +40,7 @@ run_config() {
   summary+=("$name: $((SECONDS - start)) s")
 }
 
-need_packages cmake g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
+need_packages cmake make g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
 
 run_config dev
 # The optimised build (the demo's and the benchmarks'): built, so its warnings fail the run too. Its

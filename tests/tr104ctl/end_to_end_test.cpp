@@ -89,6 +89,24 @@ TEST(CtlEndToEnd, DumpSetAndGetUnderSipThenDumpUnderH248) {
     }
 }
 
+// What needs no voice process, and the exit status of a program whose results cannot be written.
+TEST(CtlEndToEnd, VersionListAndAFullOutput) {
+    const Outcome version = tr104ctl({"--version"});
+    EXPECT_EQ(version.rc, 0);
+    EXPECT_EQ(version.out, "tr104ctl 1.0.0\nlibtr104 1.0.0\n");
+    const Outcome list = tr104ctl({"list", "--json", kRoot + "Capabilities.MaxLineCount"});
+    EXPECT_EQ(list.rc, 0) << list.err;
+    EXPECT_NE(list.out.find("\"type\":\"unsignedInt\",\"access\":\"read\""), std::string::npos) << list.out;
+
+    std::vector<std::string> full{"/bin/sh", "-c", "exec \"$@\" > /dev/full", "sh"};
+    for (const std::string& word : commandLine(TR104CTL_COMMAND, {"list"})) full.push_back(word);
+    Child child(full, true);
+    std::string out, err;
+    child.collect(out, err);
+    EXPECT_EQ(child.finish(), 1);
+    EXPECT_NE(err.find("tr104ctl: the results could not be written: No space left on device"), std::string::npos) << err;
+}
+
 TEST(CtlEndToEnd, UsageErrorsNeedNoVoiceProcess) {
     const Outcome run = tr104ctl({"frobnicate"});
     EXPECT_EQ(run.rc, 2);

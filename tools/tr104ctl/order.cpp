@@ -63,8 +63,11 @@ constexpr std::size_t kFirstPhyObject = 41;
 static_assert(kObjects[kFirstLineObject] == "VoiceProfile.{n}.Line.{n}.");
 static_assert(kObjects[kFirstPhyObject] == "PhyInterface.{n}.");
 
-// The object of a row's pattern: everything before its last name, instance numbers and their
-// placeholders as {n}.
+bool vendor(const Row& row) { return row.path.find("X_") != std::string_view::npos; }
+
+}  // namespace
+
+// Everything before the last name, instance numbers and their placeholders as {n}.
 std::string objectOf(std::string_view pattern) {
     const std::size_t last = pattern.rfind('.');
     std::string_view rest = last == std::string_view::npos ? std::string_view() : pattern.substr(0, last + 1);
@@ -81,13 +84,15 @@ std::string objectOf(std::string_view pattern) {
     return object;
 }
 
+std::span<const std::string_view> standardObjects() { return kObjects; }
+
+namespace {
+
 std::size_t rankOf(const Row& row) {
     const std::string object = objectOf(row.path);
     const auto* at = std::find(std::begin(kObjects), std::end(kObjects), object);
     return static_cast<std::size_t>(at - std::begin(kObjects));
 }
-
-bool vendor(const Row& row) { return row.path.find("X_") != std::string_view::npos; }
 
 }  // namespace
 

@@ -175,6 +175,7 @@ inline constexpr unsigned int kLineCount = 2;
 struct Row {
     std::string_view path;  // relative to kRoot
     ParamFn fn;
+    std::string_view function;  // the exported function's name (rows from a catalogue)
     std::uint16_t size = 0;    // text rows: bytes of the buffer handed to the function; word lists: words
     std::uint8_t entries = 0;  // rows with {j} or {k}: how many entries there are
     bool list = false;         // a word list
@@ -208,9 +209,10 @@ struct Row {
     // A row of a family's catalogue: its path, function, text size or word count, and traits (access,
     // the protocols that have it, and the tool's own traits).
     template <class Fn>
-    consteval Row(std::string_view p, Fn f, std::uint16_t sizeOrCount, Ctl t, bool wordList)
+    consteval Row(std::string_view name, std::string_view p, Fn f, std::uint16_t sizeOrCount, Ctl t, bool wordList)
         : path(p),
           fn(f),
+          function(name),
           size(sizeOrCount),
           entries(static_cast<std::uint8_t>(t.flags >> kEntriesShift)),
           list(wordList),
@@ -292,7 +294,7 @@ private:
 
 // A catalogue line as a row of the tool's table (see tr104/kinds/bind.hpp for the columns).
 #define TR104CTL_ROW(name, SHAPE, VALUE, size, ACCESS, RULE, IMPLS, path, ctl)                                    \
-    ::tr104ctl::Row{path, name, size,                                                                              \
+    ::tr104ctl::Row{#name, path, name, size,                                                                       \
                     ::tr104ctl::Ctl(ctl) | (::tr104ctl::kAccess##ACCESS | ::tr104ctl::kRule##RULE),               \
                     ::tr104ctl::kList##VALUE},
 
@@ -319,6 +321,11 @@ std::vector<Locate> instancesOf(const Row& row);
 // instance; within an object in the order of the rows), then the gateway's own ("X_" anywhere in the
 // path) family by family, line by line.
 const std::vector<Match>& inOrder();
+
+// The objects of the TR-104 data model below VoiceService.{i}., in its order, multi-instance
+// objects' instance numbers as {n}; and the object of a row's path in that form.
+std::span<const std::string_view> standardObjects();
+std::string objectOf(std::string_view path);
 
 // What list and the parameter document show of a row: its TR-104 type ("boolean",
 // "unsignedInt[0:65535]", "string(63)", ...), its access ("read", "read-write", "write-only") and
