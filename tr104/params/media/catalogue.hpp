@@ -27,7 +27,7 @@
 #define TR104_CATALOGUE_MEDIA_PROCESSING_OWN(P) \
     P(Tr104LineTransmitGain,         LINE,   INT,  0,  RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.VoiceProcessing.TransmitGain", 0) \
     P(Tr104LineReceiveGain,          LINE,   INT,  0,  RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.VoiceProcessing.ReceiveGain", 0) \
-    P(Tr104LineEchoCancelFlag,       LINE,   WORD, 0,  RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.VoiceProcessing.EchoCancellationEnable", 0) \
+    P(Tr104LineEchoCancelFlag,       LINE,   WORD, 0,  RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.VoiceProcessing.EchoCancellationEnable", kBoolean) \
     P(Tr104LineEchoCancelInUse,      LINE,   WORD, 0,  R,  H248_ONLY,         H248,     "VoiceProfile.1.Line.{i}.VoiceProcessing.EchoCancellationInUse", 0) \
     P(Tr104LineEchoCancelTail,       LINE,   WORD, 0,  R,  ANY,               NONE,     "VoiceProfile.1.Line.{i}.VoiceProcessing.EchoCancellationTail", 0) \
     P(Tr104LineComfortNoiseFlag,     LINE,   WORD, 0,  RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.X_Gateway.ComfortNoise", 0) \
@@ -49,7 +49,7 @@
     P(Tr104TelEvent2198PayloadType,   DEVICE, WORD, 0, RW, ANY,               NONE,     "X_Gateway.TelephoneEvent.RFC2198PayloadType", 0)
 
 #define TR104_CATALOGUE_MEDIA_FAX_OWN(P) \
-    P(Tr104FaxT38Enable,              LINE,   WORD, 0, RW, BOTH,              SIP_H248, "VoiceProfile.1.FaxT38.Enable", 0) \
+    P(Tr104FaxT38Enable,              LINE,   WORD, 0, RW, BOTH,              SIP_H248, "VoiceProfile.1.FaxT38.Enable", kBoolean) \
     P(Tr104FaxT38BitRate,             LINE,   WORD, 0, RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.X_Gateway.FaxT38.BitRate", kSipOnly) \
     P(Tr104FaxT38HighSpeedRedundancy, LINE,   WORD, 0, RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.X_Gateway.FaxT38.HighSpeedRedundancy", kSipOnly) \
     P(Tr104FaxT38LowSpeedRedundancy,  LINE,   WORD, 0, RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.X_Gateway.FaxT38.LowSpeedRedundancy", kSipOnly) \
