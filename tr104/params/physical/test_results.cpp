@@ -275,114 +275,86 @@ constexpr u32 kRingerBad = 3;
 constexpr u32 kFlagA = 0x20;  // the A wire's quantity (or the quiet channel) beyond its limit
 constexpr u32 kFlagB = 0x04;  // the B wire's (or the signal tone's)
 
-// The hazardous voltage flags: a threshold T (0: 63 whatever the voltages) compared by magnitude with
-// the A-ground voltage, and with the B-ground voltage taken with its sign. The magnitudes are taken in
-// 64 bits, where the int range's lowest value has one.
-struct VoltageFlags {
+// A flags word computed from thresholds and results of a port; compute gives false when a result
+// cannot be read (the flags read then fails and writes nothing).
+struct Flags {
     const char* arg;
-    int (*threshold)(int, int*, int*) noexcept;
-    int (*aGround)(int, int*, int*) noexcept;
-    int (*bGround)(int, int*, int*) noexcept;
+    bool (*compute)(u32 port, u32& flags) noexcept;
     tr104::Format<u32> trace;
 };
 
-int run(const VoltageFlags& row, Caller at, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+int run(const Flags& row, Caller at, u32 nFlag, u32* value, const u32* nLocate) noexcept {
     const char* fn = at.fn;
     if (argsRefused(fn, value, row.arg, nLocate)) return kBadArgument;
     if (nFlag != kGet) return badFlag(fn, nFlag);
-    const u32 port = nLocate[kPortIndex];
-    const long long t = thresholdOf(row.threshold, port);
-    int a = 0, b = 0;
-    if (!resultOf(row.aGround, port, a) || !resultOf(row.bGround, port, b)) return kFailed;
     u32 flags = kAllFlags;
-    if (t != 0) {
-        if (std::llabs(t) < std::llabs(a)) flags &= ~kFlagA;
-        if (std::llabs(t) < b) flags &= ~kFlagB;
-    }
+    if (!row.compute(nLocate[kPortIndex], flags)) return kFailed;
     *value = flags;
     tr104::debug(Caller(fn), row.trace, *value);
     return kOk;
 }
 
-// The A/B-to-ground insulation flags, compared unsigned (0: 63).
-struct GroundResistanceFlags {};
+using IntGet = int (*)(int, int*, int*) noexcept;
 
-int run(const GroundResistanceFlags&, Caller at, u32 nFlag, u32* value, const u32* nLocate) noexcept {
-    const char* fn = at.fn;
-    if (argsRefused(fn, value, "pABGResistanceFlags", nLocate)) return kBadArgument;
-    if (nFlag != kGet) return badFlag(fn, nFlag);
-    const u32 port = nLocate[kPortIndex];
+// The hazardous voltage flags: a threshold T (0: 63 whatever the voltages) compared by magnitude with
+// the A-ground voltage, and with the B-ground voltage taken with its sign. The magnitudes are taken in
+// 64 bits, where the int range's lowest value has one.
+template <IntGet Threshold, IntGet AGround, IntGet BGround>
+bool voltageFlags(u32 port, u32& flags) noexcept {
+    const long long t = thresholdOf(Threshold, port);
+    int a = 0, b = 0;
+    if (!resultOf(AGround, port, a) || !resultOf(BGround, port, b)) return false;
+    if (t == 0) return true;
+    if (std::llabs(t) < std::llabs(a)) flags &= ~kFlagA;
+    if (std::llabs(t) < b) flags &= ~kFlagB;
+    return true;
+}
+
+// The A/B-to-ground insulation flags, compared unsigned (0: 63).
+bool groundResistanceFlags(u32 port, u32& flags) noexcept {
     const u32 t = thresholdOf(Tr104PhysicalInterfaceTestABGResistanceThreshold, port);
     int a = 0, b = 0;
     if (!resultOf(Tr104PhysicalInterfaceTestAGInsulationResistance, port, a) ||
         !resultOf(Tr104PhysicalInterfaceTestBGInsulationResistance, port, b))
-        return kFailed;
-    u32 flags = kAllFlags;
-    if (t != 0) {
-        if (t < static_cast<u32>(a)) flags &= ~kFlagA;
-        if (t < static_cast<u32>(b)) flags &= ~kFlagB;
-    }
-    *value = flags;
-    TR104_DEBUG(fn, "get *pABGResistanceFlags[%d] \n", *value);
-    return kOk;
+        return false;
+    if (t == 0) return true;
+    if (t < static_cast<u32>(a)) flags &= ~kFlagA;
+    if (t < static_cast<u32>(b)) flags &= ~kFlagB;
+    return true;
 }
 
-struct ABResistanceFlags {};
-
-int run(const ABResistanceFlags&, Caller at, u32 nFlag, u32* value, const u32* nLocate) noexcept {
-    const char* fn = at.fn;
-    if (argsRefused(fn, value, "pABResistanceFlags", nLocate)) return kBadArgument;
-    if (nFlag != kGet) return badFlag(fn, nFlag);
-    const u32 port = nLocate[kPortIndex];
+bool abResistanceFlags(u32 port, u32& flags) noexcept {
     const u32 t = thresholdOf(Tr104PhysicalInterfaceTestABResistanceThreshold, port);
     int ab = 0;
-    if (!resultOf(Tr104PhysicalInterfaceTestABInsulationResistance, port, ab)) return kFailed;
-    *value = t != 0 && t < static_cast<u32>(ab) ? kABResistanceHigh : kABResistanceGood;
-    TR104_DEBUG(fn, "get *pABResistanceFlags[%d] \n", *value);
-    return kOk;
+    if (!resultOf(Tr104PhysicalInterfaceTestABInsulationResistance, port, ab)) return false;
+    flags = t != 0 && t < static_cast<u32>(ab) ? kABResistanceHigh : kABResistanceGood;
+    return true;
 }
 
 // The ringer load: the ringer equivalence at least the minimum and, when a maximum is set, at most
 // the maximum (unsigned).
-struct RingerLoadFlags {};
-
-int run(const RingerLoadFlags&, Caller at, u32 nFlag, u32* value, const u32* nLocate) noexcept {
-    const char* fn = at.fn;
-    if (argsRefused(fn, value, "pRingerLoadFlags", nLocate)) return kBadArgument;
-    if (nFlag != kGet) return badFlag(fn, nFlag);
-    const u32 port = nLocate[kPortIndex];
+bool ringerLoadFlags(u32 port, u32& flags) noexcept {
     const u32 min = thresholdOf(Tr104PhysicalInterfaceTestRingerEquivalenceMin, port);
     const u32 max = thresholdOf(Tr104PhysicalInterfaceTestRingerEquivalenceMax, port);
     int ringer = 0;
-    if (!resultOf(Tr104PhysicalInterfaceTestRingerEquivalence, port, ringer)) return kFailed;
+    if (!resultOf(Tr104PhysicalInterfaceTestRingerEquivalence, port, ringer)) return false;
     const u32 r = static_cast<u32>(ringer);
-    *value = r >= min && (max == 0 || r <= max) ? kRingerGood : kRingerBad;
-    TR104_DEBUG(fn, "get *pRingerLoadFlags[%d]\n", *value);
-    return kOk;
+    flags = r >= min && (max == 0 || r <= max) ? kRingerGood : kRingerBad;
+    return true;
 }
 
 // The dial tone powers in single precision; no zero-threshold rule; any value not a number: 63.
-struct DialTonePowerFlags {};
-
-int run(const DialTonePowerFlags&, Caller at, u32 nFlag, u32* value, const u32* nLocate) noexcept {
-    const char* fn = at.fn;
-    if (argsRefused(fn, value, "pDialTonePowerFlags", nLocate)) return kBadArgument;
-    if (nFlag != kGet) return badFlag(fn, nFlag);
-    const u32 port = nLocate[kPortIndex];
+bool dialTonePowerFlags(u32 port, u32& flags) noexcept {
     const float quietLimit = thresholdOf(Tr104PhysicalInterfaceTestQuietChannelPowerThreshold, port);
     const float toneLimit = thresholdOf(Tr104PhysicalInterfaceTestDialTonePowerThreshold, port);
     float quiet = 0, tone = 0;
     if (!resultOf(Tr104PhysicalInterfaceTestQuietChannelPowerValue, port, quiet) ||
         !resultOf(Tr104PhysicalInterfaceTestSignalToneVolume, port, tone))
-        return kFailed;
-    u32 flags = kAllFlags;
-    if (!std::isnan(quiet) && !std::isnan(quietLimit) && !std::isnan(tone) && !std::isnan(toneLimit)) {
-        if (quiet > quietLimit) flags &= ~kFlagA;
-        if (tone > toneLimit) flags &= ~kFlagB;
-    }
-    *value = flags;
-    TR104_DEBUG(fn, "get *pDialTonePowerFlags[%d] \n", *value);
-    return kOk;
+        return false;
+    if (std::isnan(quiet) || std::isnan(quietLimit) || std::isnan(tone) || std::isnan(toneLimit)) return true;
+    if (quiet > quietLimit) flags &= ~kFlagA;
+    if (tone > toneLimit) flags &= ~kFlagB;
+    return true;
 }
 
 // ---------------------------------------------------------------- verdicts
@@ -618,19 +590,31 @@ TR104_THRESHOLD(Tr104PhysicalInterfaceTestQuietChannelPowerThreshold, float, Qui
 #undef TR104_THRESHOLD
 
 struct Tr104PhysicalInterfaceTestVACFlags {
-    static constexpr ph::VoltageFlags common{"pVACFlags", ::Tr104PhysicalInterfaceTestVACHazardousThreshold,
-                                             ::Tr104PhysicalInterfaceTestAGACVoltage, ::Tr104PhysicalInterfaceTestBGACVoltage,
-                                             "get *pVACFlags[%d] \n"};
+    static constexpr ph::Flags common{
+        "pVACFlags",
+        ph::voltageFlags<::Tr104PhysicalInterfaceTestVACHazardousThreshold, ::Tr104PhysicalInterfaceTestAGACVoltage,
+                         ::Tr104PhysicalInterfaceTestBGACVoltage>,
+        "get *pVACFlags[%d] \n"};
 };
 struct Tr104PhysicalInterfaceTestVDCFlags {
-    static constexpr ph::VoltageFlags common{"pVDCFlags", ::Tr104PhysicalInterfaceTestVDCHazardousThreshold,
-                                             ::Tr104PhysicalInterfaceTestAGDCVoltage, ::Tr104PhysicalInterfaceTestBGDCVoltage,
-                                             "get *pVDCFlags[%d] \n"};
+    static constexpr ph::Flags common{
+        "pVDCFlags",
+        ph::voltageFlags<::Tr104PhysicalInterfaceTestVDCHazardousThreshold, ::Tr104PhysicalInterfaceTestAGDCVoltage,
+                         ::Tr104PhysicalInterfaceTestBGDCVoltage>,
+        "get *pVDCFlags[%d] \n"};
 };
-using Tr104PhysicalInterfaceTestABGResistanceFlags = tr104::param::physical::Common<ph::GroundResistanceFlags>;
-using Tr104PhysicalInterfaceTestABResistanceFlags = tr104::param::physical::Common<ph::ABResistanceFlags>;
-using Tr104PhysicalInterfaceTestRingerLoadFlags = tr104::param::physical::Common<ph::RingerLoadFlags>;
-using Tr104PhysicalInterfaceTestDialTonePowerFlags = tr104::param::physical::Common<ph::DialTonePowerFlags>;
+struct Tr104PhysicalInterfaceTestABGResistanceFlags {
+    static constexpr ph::Flags common{"pABGResistanceFlags", ph::groundResistanceFlags, "get *pABGResistanceFlags[%d] \n"};
+};
+struct Tr104PhysicalInterfaceTestABResistanceFlags {
+    static constexpr ph::Flags common{"pABResistanceFlags", ph::abResistanceFlags, "get *pABResistanceFlags[%d] \n"};
+};
+struct Tr104PhysicalInterfaceTestRingerLoadFlags {
+    static constexpr ph::Flags common{"pRingerLoadFlags", ph::ringerLoadFlags, "get *pRingerLoadFlags[%d]\n"};
+};
+struct Tr104PhysicalInterfaceTestDialTonePowerFlags {
+    static constexpr ph::Flags common{"pDialTonePowerFlags", ph::dialTonePowerFlags, "get *pDialTonePowerFlags[%d] \n"};
+};
 
 struct Tr104PhysicalInterfaceTestHazardousPotential {
     static constexpr ph::Verdict common{"pHazardousPotential",
