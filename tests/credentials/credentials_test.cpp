@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "support/capture.hpp"
+#include "support/secrets.hpp"
 #include "support/records.hpp"
 #include "support/send_failure.hpp"
 #include "support/sim_fixture.hpp"
@@ -133,7 +134,7 @@ struct LineText {
 SipLineRecord replyTexts(unsigned line) {
     SipLineRecord r = textRecord(line, "8002");
     put(r.aAuthUserName, "user-8002");
-    put(r.aAuthPassword, "S3cret-8002");
+    put(r.aAuthPassword, TR104TEST_SECRET_MARKER "-S3cret-8002");
     put(r.aDisplayName, "not read");
     return r;
 }
@@ -148,7 +149,7 @@ const LineText kLineTexts[] = {
     {"user name", Tr104LineAuthUserName, kGetAuth, 0, offsetof(SipLineRecord, aAuthUserName), "user-8002",
      "get line[2] authentication user name failed.\n", "get line[2] authentication user name [user-8002].\n",
      "param error, line auth name len too long\n", nullptr, "pLineAuthUserName"},
-    {"password", Tr104LineAuthPassword, kGetAuth, 0, offsetof(SipLineRecord, aAuthPassword), "S3cret-8002",
+    {"password", Tr104LineAuthPassword, kGetAuth, 0, offsetof(SipLineRecord, aAuthPassword), TR104TEST_SECRET_MARKER "-S3cret-8002",
      "get line[2] authentication password failed.\n", nullptr, "param error, line auth pwd len too long\n", nullptr,
      "pLineAuthPassword"},
 };
@@ -295,26 +296,28 @@ TEST_F(Credentials, UnderH248OnlyTheNumberIsAcceptedWithoutEffect) {
 // ----------------------------------------------------------- credentials
 
 TEST_F(Credentials, UserNameThenPasswordGoOutAsOneRequest) {
+    setDebug(1);  // the password paths print only with debugging on
     char user[] = "alice";
-    char password[] = "wonderland";
+    char password[] = TR104TEST_SECRET_MARKER "-wonderland";
     ASSERT_EQ(Tr104LineAuthUserName(1, user, line(1)), 0);
     EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 1);
     EXPECT_EQ(v2linWdIsArmed(watchdog()), 1);
     EXPECT_EQ(Tr104LineAuthPassword(1, password, line(1)), 0);  // the handler's result
     const auto reqs = settled(1);
     ASSERT_EQ(reqs.size(), 1u);
-    expectRecord(reqs[0], kSetAuth, credentialRecord(1, "alice", "wonderland"));
+    expectRecord(reqs[0], kSetAuth, credentialRecord(1, "alice", TR104TEST_SECRET_MARKER "-wonderland"));
     EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
     EXPECT_EQ(v2linWdIsArmed(watchdog()), 0);
 }
 
 TEST_F(Credentials, PasswordAloneKeepsTheCurrentUserNameWhenTheDeferralRunsOut) {
+    setDebug(1);  // the password paths print only with debugging on
     gTr104CfgParamTimeout = 200;
-    SipLineRecord current = credentialRecord(2, "bob", "old-password");
+    SipLineRecord current = credentialRecord(2, "bob", TR104TEST_SECRET_MARKER "-old-password");
     put(current.aDisplayName, "not sent");
     current.nLineEnable = 1;
     sim.setRule(kGetAuth, Rule::replyWith(current));
-    char password[] = "new-password";
+    char password[] = TR104TEST_SECRET_MARKER "-new-password";
     const auto start = Clock::now();
     ASSERT_EQ(Tr104LineAuthPassword(1, password, line(2)), 0);
     ASSERT_TRUE(sim.waitForRequests(2, 3s));
@@ -322,7 +325,7 @@ TEST_F(Credentials, PasswordAloneKeepsTheCurrentUserNameWhenTheDeferralRunsOut) 
     const auto reqs = settled(2);
     ASSERT_EQ(reqs.size(), 2u);
     expectRecord(reqs[0], kGetAuth, lineRecord(2));
-    expectRecord(reqs[1], kSetAuth, credentialRecord(2, "bob", "new-password"));
+    expectRecord(reqs[1], kSetAuth, credentialRecord(2, "bob", TR104TEST_SECRET_MARKER "-new-password"));
 }
 
 // The password that completes the slot returns the handler's result: a refused send gives -1, and
@@ -330,7 +333,7 @@ TEST_F(Credentials, PasswordAloneKeepsTheCurrentUserNameWhenTheDeferralRunsOut) 
 TEST_F(Credentials, CompletingSetReturnsTheFailedSend) {
     setDebug(1);
     char user[] = "alice";
-    char password[] = "wonderland";
+    char password[] = TR104TEST_SECRET_MARKER "-wonderland";
     ASSERT_EQ(Tr104LineAuthUserName(1, user, line(2)), 0);
     int rc = 0;
     int refused = 0;
@@ -347,7 +350,7 @@ TEST_F(Credentials, CompletingSetReturnsTheFailedSend) {
     EXPECT_NE(out.find("[setLineAuthCfg,"), std::string::npos) << out;
     EXPECT_NE(out.find("] SET_USER_AUTHOR_ID msg snd failed.\n"), std::string::npos) << out;
     EXPECT_NE(out.find("] set Param timeout failed.\n"), std::string::npos) << out;
-    EXPECT_EQ(out.find("wonderland"), std::string::npos) << out;
+    EXPECT_EQ(out.find(TR104TEST_SECRET_MARKER "-wonderland"), std::string::npos) << out;
     EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
     EXPECT_EQ(v2linWdIsArmed(watchdog()), 0);
     EXPECT_TRUE(sim.settle());
@@ -387,9 +390,10 @@ TEST_F(Credentials, HandlerThatCannotFetchSendsNothing) {
 // The one slot serves both lines: a piece of the other line sends what is waiting first, so each
 // line's credentials arrive under their own line.
 TEST_F(Credentials, CredentialsOfTwoLinesInOneWindowStayWithTheirLine) {
+    setDebug(1);  // the password paths print only with debugging on
     useStore(tr104sim::Protocol::Sip);
     char user1[] = "user-one";
-    char password2[] = "secret-two";
+    char password2[] = TR104TEST_SECRET_MARKER "-secret-two";
     char user2[] = "user-two";
     ASSERT_EQ(Tr104LineAuthUserName(1, user1, line(1)), 0);
     ASSERT_EQ(Tr104LineAuthPassword(1, password2, line(2)), 0);  // line 1's user name goes out first
@@ -398,11 +402,11 @@ TEST_F(Credentials, CredentialsOfTwoLinesInOneWindowStayWithTheirLine) {
     ASSERT_EQ(reqs.size(), 3u);
     expectRecord(reqs[0], kGetAuth, lineRecord(1));
     expectRecord(reqs[1], kSetAuth, credentialRecord(1, "user-one", "pass-8001"));
-    expectRecord(reqs[2], kSetAuth, credentialRecord(2, "user-two", "secret-two"));
+    expectRecord(reqs[2], kSetAuth, credentialRecord(2, "user-two", TR104TEST_SECRET_MARKER "-secret-two"));
     EXPECT_EQ(storedUser(1), "user-one");
     EXPECT_EQ(storedPassword(1), "pass-8001");
     EXPECT_EQ(storedUser(2), "user-two");
-    EXPECT_EQ(storedPassword(2), "secret-two");
+    EXPECT_EQ(storedPassword(2), TR104TEST_SECRET_MARKER "-secret-two");
     EXPECT_EQ(getTr104CfgParamInfoCfgFlag(kAuthSlot), 0);
 }
 
@@ -494,7 +498,7 @@ TEST_F(Credentials, CombinedSetThatFailsSaysWhereAndLeavesNoNewUri) {
         sim.clearRequests();
         sim.setRule(0x40c7, c.numberRead ? Rule::replyWith(textRecord(1, c.number)) : Rule::failureMarker());
         // A waiting password, so that the user name completes the slot and its send is the result.
-        char password[] = "S3cret-waiting";
+        char password[] = TR104TEST_SECRET_MARKER "-S3cret-waiting";
         ASSERT_EQ(Tr104LineAuthPassword(1, password, line(1)), 0);
         char name[] = "dave";
         int rc = 0;
@@ -510,7 +514,7 @@ TEST_F(Credentials, CombinedSetThatFailsSaysWhereAndLeavesNoNewUri) {
         EXPECT_EQ(rc, -1);
         EXPECT_EQ(refused, 1);
         EXPECT_NE(out.find(std::string("] ") + c.said), std::string::npos) << out;
-        EXPECT_EQ(out.find("S3cret-waiting"), std::string::npos) << out;
+        EXPECT_EQ(out.find(TR104TEST_SECRET_MARKER "-S3cret-waiting"), std::string::npos) << out;
         EXPECT_TRUE(sim.settle());
         const auto uris = sim.requestsFor(0x40d0);
         ASSERT_EQ(uris.size(), c.uris.size());
@@ -701,6 +705,7 @@ TEST_F(Credentials, PhyReferenceChecksItsArguments) {
 // --------------------------------------------------------- notifications
 
 TEST_F(Credentials, ChangeNotificationsReachTheAgentWithTheirNames) {
+    setDebug(1);  // the password paths print only with debugging on
     const std::string line2 = "InternetGatewayDevice.Services.VoiceService.1.VoiceProfile.1.Line.2.";
     const std::string line1 = "InternetGatewayDevice.Services.VoiceService.1.VoiceProfile.1.Line.1.";
     ASSERT_TRUE(tr104sim::notifyDirectoryNumberChanged(sim, gCurrentModule, textRecord(2, "8123")));
@@ -733,14 +738,14 @@ TEST_F(Credentials, ChangeNotificationsReachTheAgentWithTheirNames) {
     for (unsigned port : {0u, 3u}) {
         SCOPED_TRACE(port);
         const std::string user = "user-of-port-" + std::to_string(port);
-        ASSERT_TRUE(tr104sim::notifyCredentialsChanged(sim, gCurrentModule, credentialRecord(port, user, "pw")));
+        ASSERT_TRUE(tr104sim::notifyCredentialsChanged(sim, gCurrentModule, credentialRecord(port, user, TR104TEST_SECRET_MARKER)));
         ASSERT_TRUE(agentCalled(++calls));
         ASSERT_EQ(tr069StubCall(calls - 1, nullptr, &count), 0);
         ASSERT_EQ(count, 2);
         EXPECT_EQ(std::string(tr069StubName(calls - 1, 0)), line2 + "SIP.AuthUserName");
         EXPECT_EQ(std::string(tr069StubName(calls - 1, 1)), line2 + "SIP.AuthPassword");
         EXPECT_EQ(std::string(tr069StubValue(calls - 1, 0)), user);
-        EXPECT_STREQ(tr069StubValue(calls - 1, 1), "pw");
+        EXPECT_STREQ(tr069StubValue(calls - 1, 1), TR104TEST_SECRET_MARKER);
     }
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(tr069StubCallCount(), calls);
@@ -752,11 +757,11 @@ TEST_F(Credentials, ChangeNotificationsReachTheAgentWithTheirNames) {
 TEST_F(Credentials, NoPrintedLineShowsAPassword) {
     useStore(tr104sim::Protocol::Sip);
     setDebug(1);
-    const char* const secrets[] = {"S3cret-One", "S3cret-Two", "S3cret-Three", "S3cret-Four", "pass-8001", "pass-8002"};
-    char one[] = "S3cret-One";
-    char two[] = "S3cret-Two";
-    char three[] = "S3cret-Three";
-    char four[] = "S3cret-Four";
+    const char* const secrets[] = {TR104TEST_SECRET_MARKER "-S3cret-One", TR104TEST_SECRET_MARKER "-S3cret-Two", TR104TEST_SECRET_MARKER "-S3cret-Three", TR104TEST_SECRET_MARKER "-S3cret-Four", "pass-8001", "pass-8002"};
+    char one[] = TR104TEST_SECRET_MARKER "-S3cret-One";
+    char two[] = TR104TEST_SECRET_MARKER "-S3cret-Two";
+    char three[] = TR104TEST_SECRET_MARKER "-S3cret-Three";
+    char four[] = TR104TEST_SECRET_MARKER "-S3cret-Four";
     char user[] = "someone";
     char value[80];
     tr104test::StdoutCapture cap;
@@ -769,8 +774,8 @@ TEST_F(Credentials, NoPrintedLineShowsAPassword) {
     ASSERT_EQ(Tr104LineAuthUserName(1, user, line(2)), 0);  // line 1's password sent first
     expire();
     ASSERT_EQ(Tr104LineAuthPassword(0, value, line(1)), 0);
-    EXPECT_STREQ(value, "S3cret-Three");
-    std::string tooLong = std::string("S3cret-Four") + std::string(60, '!');
+    EXPECT_STREQ(value, TR104TEST_SECRET_MARKER "-S3cret-Three");
+    std::string tooLong = std::string(TR104TEST_SECRET_MARKER "-S3cret-Four") + std::string(60, '!');
     EXPECT_EQ(Tr104LineAuthPassword(1, tooLong.data(), line(1)), -2);
     VoiceModuleMsg msg{};
     const SipLineRecord notified = credentialRecord(2, "someone", four);
@@ -788,9 +793,9 @@ TEST_F(Credentials, NoPrintedLineShowsAPassword) {
         EXPECT_NE(out.find(fn), std::string::npos) << fn;
     EXPECT_NE(out.find("] Line 2 set auth-password success.\r\n"), std::string::npos) << out;
     for (const char* secret : secrets) EXPECT_EQ(out.find(secret), std::string::npos) << secret << "\n" << out;
-    EXPECT_STREQ(tr069StubValue(0, 1), "S3cret-Four");
-    EXPECT_EQ(storedPassword(1), "S3cret-Two");  // exchanged
-    EXPECT_EQ(storedPassword(2), "S3cret-Three");
+    EXPECT_STREQ(tr069StubValue(0, 1), TR104TEST_SECRET_MARKER "-S3cret-Four");
+    EXPECT_EQ(storedPassword(1), TR104TEST_SECRET_MARKER "-S3cret-Two");  // exchanged
+    EXPECT_EQ(storedPassword(2), TR104TEST_SECRET_MARKER "-S3cret-Three");
 }
 
 }  // namespace

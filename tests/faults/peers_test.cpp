@@ -3,6 +3,7 @@
 // have made (open to everyone, or owned by someone else). Such objects are
 // refused; tests/ipc/openers_test.cpp covers the request queue and the lock
 // open to everyone and an inbound queue of another owner, these the rest.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -13,10 +14,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 
 #include "support/capture.hpp"
+#include "support/secrets.hpp"
 #include "tr104/tr104.h"
 #include "tr104sim/simulator.hpp"
 
@@ -145,5 +148,21 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ReplyQueueOfAnotherOwner", Object::Queue, 36, Hostility::ForeignOwner,
                     "message queue with key 36 is not trusted (owner 65534"}),
     [](const ::testing::TestParamInfo<HostileCase>& p) { return std::string(p.param.name); });
+
+// ------------------------------------------------------------ the secret scan
+
+void printAPassword() {
+    tr104test::StdoutCapture out;
+    std::printf("\n[m:7,p:4][Tr104LineAuthPassword,1] password [%s-1]\n", tr104test::kSecretMarker);
+    out.stop();
+}
+
+// The scan that keeps passwords out of every test's output finds the marker in captured output.
+TEST(SecretScan, TheMarkerInCapturedOutputFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(printAPassword(), "secret marker");
+    tr104test::StdoutCapture clean;
+    std::printf("password [********]\n");
+    EXPECT_EQ(clean.stop(), "password [********]\n");
+}
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "support/capture.hpp"
 #include "support/records.hpp"
+#include "support/secrets.hpp"
 #include "support/sim_fixture.hpp"
 #include "tr104/params/line_sip/records.hpp"
 
@@ -742,7 +743,7 @@ TEST_F(LineState, GetLineStatusCopiesTheWholeRecord) {
     reply.nPort = 5;
     reply.nProfileIndex = 3;
     put(reply.aProfileName, std::string(24, 'p'));  // fills its field; the polarity byte follows
-    put(reply.aAuthPassword, "hunter2");
+    put(reply.aAuthPassword, TR104TEST_SECRET_MARKER "-hunter2");
     sim.setRule(0x40d4, Rule::replyWith(reply));
     gTr104CfgDebug = 1;
     SipLineRecord out = zero<SipLineRecord>();
@@ -756,7 +757,7 @@ TEST_F(LineState, GetLineStatusCopiesTheWholeRecord) {
     EXPECT_NE(printed.find("] get port[5] status:profilename:" + std::string(24, 'p') + " profileid:3\n"),
               std::string::npos)
         << printed;
-    EXPECT_EQ(printed.find("hunter2"), std::string::npos);
+    EXPECT_EQ(printed.find(TR104TEST_SECRET_MARKER "-hunter2"), std::string::npos);
 }
 
 TEST_F(LineState, GetLineStatusRefusesNullAndReportsAFailedGet) {

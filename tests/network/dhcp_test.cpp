@@ -3,6 +3,7 @@
 // 120 pushed straight onto the queue, the addressing mode and its failed
 // exchanges, the password that no line shows, and the change report.
 #include "network/network_fixture.hpp"
+#include "support/secrets.hpp"
 
 namespace {
 
@@ -193,7 +194,7 @@ TEST_F(Dhcp, TextsAreReadWithinTheirFields) {
 
 TEST_F(Dhcp, PasswordIsNeverPrinted) {
     setDebug(1);
-    const std::string secret = "Pa55-word!";
+    const std::string secret = tr104test::secret("-Pa55-word!");
     PppoeRecord reply = zero<PppoeRecord>();
     std::strcpy(reply.aPassword, secret.c_str());
     sim.setRule(kGetPppoe, Rule::replyWith(reply));

@@ -1,11 +1,20 @@
 // Standard output capture through a temporary file behind descriptor 1.
 #include "support/capture.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
+#include "support/secrets.hpp"
+
 namespace tr104test {
+
+void scanForSecret(const std::string& output, const char* where) {
+    if (output.find(kSecretMarker) == std::string::npos) return;
+    ADD_FAILURE() << "a password (the secret marker " << kSecretMarker << ") appears in " << where;
+}
 
 StdoutCapture::StdoutCapture() {
     std::fflush(stdout);
@@ -32,6 +41,7 @@ std::string StdoutCapture::peek() {
         out.append(buf, static_cast<size_t>(n));
         pos += n;
     }
+    scanForSecret(out, "the captured output");
     return out;
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/secrets.hpp"
+
 namespace tr104test {
 
 // A command line given as words separated by '|' (the emulator first when cross-built), plus args.
@@ -57,6 +59,7 @@ public:
     std::string line() {
         std::string text;
         for (char c; read(out_, &c, 1) == 1 && c != '\n';) text += c;
+        scanForSecret(text, "a started program's output");
         return text;
     }
     // Everything it writes until it ends: both pipes are read as data comes, so neither fills.
@@ -77,6 +80,8 @@ public:
             }
         }
         out_ = err_ = -1;
+        scanForSecret(out, "a started program's output");
+        scanForSecret(err, "a started program's error output");
     }
     // Sends the signal (none: waits for the end) and returns the exit status.
     int finish(int signal = 0) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/capture.hpp"
+#include "support/secrets.hpp"
 #include "support/sim_fixture.hpp"
 #include "tools/tr104ctl/ctl.hpp"
 
@@ -391,15 +392,16 @@ TEST_F(Ctl, PasswordsAreNeverPrinted) {
     useStore(Protocol::Sip);
     const std::string password = kLine1 + "SIP.AuthPassword";
     // A password too long for its field is refused without repeating it.
-    const std::string longSecret = "hunter2" + std::string(70, 'x');
+    const std::string longSecret = tr104test::secret("-hunter2") + std::string(70, 'x');
     Result got = ctl({"set", password, longSecret});
     EXPECT_EQ(got.rc, tr104ctl::kExitBadValue);
-    EXPECT_EQ(got.err.find("hunter2"), std::string::npos) << got.err;
+    EXPECT_EQ(got.err.find(tr104test::kSecretMarker), std::string::npos) << got.err;
 
     // Given as "-", it is read from standard input and reaches the line's credentials.
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    ASSERT_EQ(write(fds[1], "s3cret\n", 7), 7);
+    const std::string typed = tr104test::secret("-s3cret") + "\n";
+    ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
     close(fds[1]);
     const int savedStdin = dup(STDIN_FILENO);
     dup2(fds[0], STDIN_FILENO);
@@ -411,7 +413,7 @@ TEST_F(Ctl, PasswordsAreNeverPrinted) {
     // Its partner was completed from the line; the voice process answers in order, so after this get
     // it has taken the set.
     EXPECT_EQ(ctl({"get", kLine1 + "SIP.AuthUserName"}).out, "8001\n");
-    EXPECT_STREQ(store->sipLine[1].aAuthPassword, "s3cret");
+    EXPECT_EQ(store->sipLine[1].aAuthPassword + std::string("\n"), typed);
 
     got = ctl({"get", password});
     EXPECT_EQ(got.out, "********\n");
