@@ -16,7 +16,7 @@
     P(Tr104CallerIdMode,          LINE,   TEXT, 16, RW, MANUAL,            SIP,      "X_Gateway.Line.{i}.CallerIdMode", kOneOf("FSK|DTMF")) \
     P(Tr104SetCalleridFormat,     LINE,   WORD, 0,  RW, ROUTED,            NONE,     "X_Gateway.CallerIdFormat", kSipOnly) \
     P(Tr104LineCall3wayFlag,      LINE,   WORD, 0,  RW, SIP_H248_ACCEPTED, SIP,      "X_Gateway.Line.{i}.ThreeWayCalling", 0) \
-    P(Tr104LineMaxSessions,       LINE,   WORD, 0,  RW, BOTH,              SIP_H248, "X_Gateway.Line.{i}.MaxSessions", kSipOnly) \
+    P(Tr104LineMaxSessions,       LINE,   WORD, 0,  RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.CallingFeatures.MaxSessions", kSipOnly) \
     P(Tr104LineHotlineNum,        LINE,   TEXT, 66, RW, SIP_ONLY,          SIP,      "X_Gateway.Line.{i}.HotlineNumber", 0) \
     P(Tr104LineHotlineDelay,      LINE,   WORD, 0,  RW, SIP_ONLY,          SIP,      "X_Gateway.Line.{i}.HotlineDelay", 0) \
     P(Tr104MCidService,           LINE,   WORD, 0,  R,  SIP_ONLY,          SIP,      "X_Gateway.Line.{i}.MCIDService", 0) \

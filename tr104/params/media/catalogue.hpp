@@ -45,7 +45,7 @@
     P(Tr104VbdCodec,                  DEVICE, BYTE, 0, RW, BOTH,              SIP_H248, "X_Gateway.VBD.Codec", 0) \
     P(Tr104FaxT38EventDetectMode,     DEVICE, BYTE, 0, RW, BOTH,              SIP_H248, "VoiceProfile.1.FaxT38.X_Gateway.EventDetectMode", kH248Only) \
     P(Tr104TelEvent2833NegoState,     DEVICE, WORD, 0, RW, ANY,               NONE,     "X_Gateway.TelephoneEvent.RFC2833NegotiationState", 0) \
-    P(Tr104TelEvent2833PayloadType,   DEVICE, WORD, 0, RW, ANY,               NONE,     "X_Gateway.TelephoneEvent.RFC2833PayloadType", 0) \
+    P(Tr104TelEvent2833PayloadType,   DEVICE, WORD, 0, RW, ANY,               NONE,     "VoiceProfile.1.RTP.TelephoneEventPayloadType", kRange(0, 128)) \
     P(Tr104TelEvent2198PayloadType,   DEVICE, WORD, 0, RW, ANY,               NONE,     "X_Gateway.TelephoneEvent.RFC2198PayloadType", 0)
 
 #define TR104_CATALOGUE_MEDIA_FAX_OWN(P) \
