@@ -10,6 +10,7 @@
 
 #include "support/sim_fixture.hpp"
 #include "tools/tr104ctl/ctl.hpp"
+#include "tr104ctl/run_ctl.hpp"
 
 namespace {
 
@@ -23,35 +24,8 @@ const std::string kSip = kRoot + "VoiceProfile.1.SIP.";
 
 constexpr unsigned kGetProtocol = 2;
 
-struct Outcome {
-    int rc;
-    std::string out;
-    std::string err;
-};
-
-std::string drain(std::FILE* f) {
-    std::fflush(f);
-    std::rewind(f);
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-    std::fclose(f);
-    return text;
-}
-
-Outcome ctl(std::vector<std::string> words, std::FILE* out = nullptr) {
-    words.insert(words.begin(), "tr104ctl");
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    const bool ownOut = out == nullptr;
-    if (ownOut) out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int rc = tr104ctl::run(static_cast<int>(words.size()), argv.data(), out, err);
-    std::string text;
-    if (ownOut) text = drain(out);
-    return {rc, text, drain(err)};
-}
+using tr104ctltest::ctl;
+using Outcome = tr104ctltest::Result;
 
 class CtlCommands : public tr104test::SimFixture {
 protected:

@@ -17,6 +17,7 @@
 #include "support/secrets.hpp"
 #include "support/sim_fixture.hpp"
 #include "tools/tr104ctl/ctl.hpp"
+#include "tr104ctl/run_ctl.hpp"
 
 namespace {
 
@@ -29,34 +30,9 @@ const std::string kLine2 = kRoot + "VoiceProfile.1.Line.2.";
 
 constexpr unsigned kGetProtocol = 2;
 
-struct Result {
-    int rc;
-    std::string out;
-    std::string err;
-};
-
-std::string drain(std::FILE* f) {
-    std::fflush(f);
-    std::rewind(f);
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-    std::fclose(f);
-    return text;
-}
-
-// Runs the tool's commands with the given arguments (the program name is added).
-Result ctl(std::initializer_list<std::string> args) {
-    std::vector<std::string> words{"tr104ctl"};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int rc = tr104ctl::run(static_cast<int>(words.size()), argv.data(), out, err);
-    return {rc, drain(out), drain(err)};
-}
+using tr104ctltest::ctl;
+using tr104ctltest::drain;
+using tr104ctltest::Result;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> all;
