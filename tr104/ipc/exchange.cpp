@@ -183,6 +183,19 @@ ssize_t awaitReply(int& queueId, VoiceModuleMsg& reply, long waitMs, unsigned& p
     }
 }
 
+// Clears a stack object when its scope ends, in a way the compiler may not leave out.
+class Wiped {
+public:
+    Wiped(void* object, std::size_t size) noexcept : object_(object), size_(size) {}
+    ~Wiped() { explicit_bzero(object_, size_); }
+    Wiped(const Wiped&) = delete;
+    Wiped& operator=(const Wiped&) = delete;
+
+private:
+    void* object_;
+    std::size_t size_;
+};
+
 }  // namespace
 
 extern "C" TR104_API int msgSndAndRcvSem(IoSemMsgPara* pIoSemMsgPara, unsigned int ifNeedResponse) noexcept {
@@ -200,14 +213,17 @@ extern "C" TR104_API int msgSndAndRcvSem(IoSemMsgPara* pIoSemMsgPara, unsigned i
         std::printf("\n msgSndAndRcvSem - decrSem fail\n");
         return -1;
     }
-    // The drain's scratch frame receives the reply afterwards.
+    // The drain's scratch frame receives the reply afterwards. Both frames may carry a secret (a
+    // password set or read): they are cleared on every way out, so none stays behind on the stack.
     VoiceModuleMsg reply;
+    const Wiped wipeReply(&reply, sizeof reply);
     if (!clearMsgQueue(ctx.nRcvQueueId, reply)) {
         std::printf("\n msgSndAndRcvSem - clearMsgQueue fail\n");
         return -1;
     }
 
     VoiceModuleMsg frame;
+    const Wiped wipeFrame(&frame, sizeof frame);
     std::memset(&frame, 0, sizeof frame);
     frame.cmd_type = static_cast<long>(ctx.cmd_type);
     frame.cmd = ctx.cmd;
