@@ -13,7 +13,9 @@
 #include "tr104/params/media/media_kinds.hpp"
 #include "tr104/params/media/fax_rows.hpp"
 
-namespace tr104::kinds {
+namespace tr104::media {
+
+using namespace ::tr104::kinds;
 
 // ------------------------------------------------------------- T.38 enable
 
@@ -88,12 +90,13 @@ inline int run(const T38EnableH248&, Caller fn, u32 nFlag, u32* value, const u32
     });
 }
 
-}  // namespace tr104::kinds
+}  // namespace tr104::media
 
 namespace tr104::rows {
 namespace {
 
 using namespace tr104::kinds;
+using namespace tr104::media;
 // The kinds' own, not the older ones of tr104/dispatch that the profile procedures bring in.
 using kinds::Field;
 using kinds::Number;

@@ -11,7 +11,9 @@
 #include "tr104/params/media/records.hpp"
 #include "tr104/params/sip_agent/records.hpp"
 
-namespace tr104::kinds {
+namespace tr104::media {
+
+using namespace ::tr104::kinds;
 
 // A caller's byte that must be one of a few values, widened into its field; a get gives (u8)field.
 struct ByteOneOf {
@@ -62,7 +64,7 @@ struct ByteMinusOne {
     }
 };
 
-}  // namespace tr104::kinds
+}  // namespace tr104::media
 
 namespace tr104::media {
 

@@ -1,4 +1,4 @@
-// The kinds of parameter the media family adds to tr104/kinds/:
+// The kinds of parameter of the media family (in tr104::media, beside the shared ones of tr104/kinds/):
 //
 //   ProfileMember<Stack, &Profile::member, Conversion>
 //       One field of a line's DSP profile, read and written with the profile
@@ -24,7 +24,9 @@
 #include "tr104/params/profile/codec.hpp"
 #include "tr104/params/profile/dsp_profile.hpp"
 
-namespace tr104::kinds {
+namespace tr104::media {
+
+using namespace ::tr104::kinds;
 
 struct SignedRange {
     using Value = int;
@@ -169,4 +171,4 @@ inline int run(const LocalWord& row, Caller fn, u32 nFlag, u32* value, const u32
     return badFlag(fn.fn, nFlag);
 }
 
-}  // namespace tr104::kinds
+}  // namespace tr104::media

@@ -20,7 +20,9 @@
 #include "tr104/params/media/catalogue.hpp"
 #include "tr104/params/media/records.hpp"
 
-namespace tr104::kinds {
+namespace tr104::media {
+
+using namespace ::tr104::kinds;
 
 // The dial tone timer's entry line is printed on a set only; after a good get the same line shows the
 // value got (its row's trace). Otherwise the row runs as its kind does.
@@ -55,7 +57,7 @@ inline int run(const ConsoleOnSet<Row>& r, Caller fn, u32 nFlag, typename Row::V
     return run(r.row, fn, nFlag, value, nLocate);
 }
 
-}  // namespace tr104::kinds
+}  // namespace tr104::media
 
 namespace tr104::media {
 

@@ -19,6 +19,7 @@ namespace tr104::rows {
 namespace {
 
 using namespace tr104::kinds;
+using namespace tr104::media;
 // The kinds' own, not the older ones of tr104/dispatch that the profile procedures bring in.
 using kinds::Field;
 using kinds::Number;

@@ -33,7 +33,7 @@ using PbxMask = kinds::Preset<&SipPbxRecord::nConfigMask>;
 
 // The line is tested before the value pointer.
 struct Tr104PbxDailingFlag {
-    static constexpr kinds::LineFirst<kinds::Field<&SipPbxRecord::nPbxDailingFlag, kinds::Number, PbxMask>> sip{
+    static constexpr sip_agent::LineFirst<kinds::Field<&SipPbxRecord::nPbxDailingFlag, kinds::Number, PbxMask>> sip{
         {"pPbxDailingFlag", kinds::kLineOneOrTwo, kPbx, sip_agent::kWordFlag,
          {.getFail = {"get PbxDailingFlag error \n"},
           .badValue = {"param error, pPbxDailingFlag [%d] is error\n", kinds::With::Value},
@@ -43,7 +43,7 @@ struct Tr104PbxDailingFlag {
 // At most 8 characters of the caller's text go out, terminated within the 9 bytes; a get hands on
 // the same, terminated, even when the voice process filled all nine.
 struct Tr104PbxDailingNum {
-    static constexpr kinds::LineFirst<kinds::Field<&SipPbxRecord::aPbxDailingNum, kinds::CutText, PbxMask>> sip{
+    static constexpr sip_agent::LineFirst<kinds::Field<&SipPbxRecord::aPbxDailingNum, kinds::CutText, PbxMask>> sip{
         {"pPbxDailingNum", kinds::kLineOneOrTwo, kPbx, {},
          {.getFail = {"get pPbxDailingNum error \n"}, .sendFail = {"CONFIG_FLAG_PBX_NUM msg snd failed.\n"}},
          {.value = CONFIG_FLAG_PBX_NUM}}};
@@ -53,28 +53,28 @@ struct Tr104PbxDailingNum {
 
 // The caller's byte or word is the whole record both ways; any value goes.
 struct Tr104PromptToneOfNoReg {
-    static constexpr kinds::Exchanged<unsigned char> sip{"pPromptToneOfNoReg",
+    static constexpr sip_agent::Exchanged<unsigned char> sip{"pPromptToneOfNoReg",
                                                          {cmd::GET_PROMPT_TONE_FLAG, cmd::SET_PROMPT_TONE_FLAG},
                                                          "get PromptToneOfNoReg error \n",
                                                          "SET_PROMPT_TONE_FLAG msg snd failed.\n"};
 };
 struct Tr104CallWaitingOnlyFlash {
-    static constexpr kinds::Exchanged<std::uint32_t> sip{
+    static constexpr sip_agent::Exchanged<std::uint32_t> sip{
         "pCallWaitingOnlyFlashFlag", {cmd::GET_CALL_WAIT_ONLY_FLASH, cmd::SET_CALL_WAIT_ONLY_FLASH},
         "get pCallWaitingOnlyFlashFlag error \n", "SET_CALL_WAIT_ONLY_FLASH msg snd failed.\n"};
 };
 struct Tr104CallConferenceOnlyFlash {
-    static constexpr kinds::Exchanged<std::uint32_t> sip{
+    static constexpr sip_agent::Exchanged<std::uint32_t> sip{
         "pCallConferenceOnlyFlashFlag", {cmd::GET_CALL_CONFERENCE_ONLY_FLASH, cmd::SET_CALL_CONFERENCE_ONLY_FLASH},
         "get pCallConferenceOnlyFlashFlag error \n", "SET_CALL_CONFERENCE_ONLY_FLASH msg snd failed.\n"};
 };
 struct Tr104MaxWaitDelay {
-    static constexpr kinds::Exchanged<std::uint32_t> sip{
+    static constexpr sip_agent::Exchanged<std::uint32_t> sip{
         "pMaxWaitDelay", {cmd::GET_MWD_ID, cmd::SET_MWD_ID}, "get MaxWaitDelay error \n", "SET_MWD_ID msg snd failed.\n"};
 };
 // The send failure names another command: the line is the system's own.
 struct Tr104VoiceSeverType {
-    static constexpr kinds::Exchanged<std::uint32_t> sip{
+    static constexpr sip_agent::Exchanged<std::uint32_t> sip{
         "pVoiceSeverType", {cmd::GET_VOICE_SERVER_TYPE_ID, cmd::SET_VOICE_SERVER_TYPE_ID},
         "get pVoiceSeverType error \n", "SET_FAX_NAGOTIATION_ENABLE_ID msg snd failed.\n"};
 };

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-namespace tr104::kinds {
+namespace tr104::sip_agent {
 
 int run(const LocalChoice& row, Caller fn, u32 nFlag, char* value, const u32*) noexcept {
     if (valueMissing(fn.fn, value, row.arg)) return kBadArgument;
@@ -52,4 +52,4 @@ int run(const LocalSignedWord& row, Caller fn, u32 nFlag, u32* value, const u32*
     return kOk;
 }
 
-}  // namespace tr104::kinds
+}  // namespace tr104::sip_agent

@@ -11,7 +11,9 @@
 #include "tr104/kinds/field.hpp"
 #include "tr104/kinds/steps.hpp"
 
-namespace tr104::kinds {
+namespace tr104::sip_agent {
+
+using namespace ::tr104::kinds;
 
 // ------------------------------------------------------ the caller's value
 
@@ -145,4 +147,4 @@ struct LocalSignedWord {
 
 int run(const LocalSignedWord& row, Caller fn, u32 nFlag, u32* value, const u32*) noexcept;
 
-}  // namespace tr104::kinds
+}  // namespace tr104::sip_agent

@@ -25,7 +25,7 @@ std::mutex gTransportLock;
 }  // namespace
 
 struct Tr104SipTransportProtocols {
-    static constexpr kinds::LocalChoice sip{"pSipTransportProtocols",
+    static constexpr sip_agent::LocalChoice sip{"pSipTransportProtocols",
                                             gSipTransportProtocols,
                                             sizeof gSipTransportProtocols,
                                             &gTransportLock,
@@ -34,18 +34,18 @@ struct Tr104SipTransportProtocols {
                                             "get SipTransportProtocols[%s]\n"};
 };
 struct Tr104SipSessionUpdateTimer {
-    static constexpr kinds::LocalSignedWord sip{"pSessionUpdateTimer", &gSessionUpdateTimer, sip_agent::kSignedMax,
+    static constexpr sip_agent::LocalSignedWord sip{"pSessionUpdateTimer", &gSessionUpdateTimer, sip_agent::kSignedMax,
                                                 "param error, *pSessionUpdateTimer[%d]\n",
                                                 "get session update timer[%d] \n"};
 };
 
 // The caller's word is the record both ways; its meaning is the voice process's own.
 struct Tr104SipEventSubscription {
-    static constexpr kinds::Exchanged<std::uint32_t> sip{
+    static constexpr sip_agent::Exchanged<std::uint32_t> sip{
         "pEventSubscription", {cmd::GET_SIP_EVENT_SUBSCRIPTION_ID, 0}, "getSipEventSubscription error \n", {}, {}};
 };
 struct Tr104SipUseCodecPriorityInSDPResponse {
-    static constexpr kinds::Exchanged<std::uint32_t> sip{"pUseCodecPriorityInSDP",
+    static constexpr sip_agent::Exchanged<std::uint32_t> sip{"pUseCodecPriorityInSDP",
                                                {cmd::GET_USE_CODEC_PRI_IN_SDP_ID, cmd::SET_USE_CODEC_PRI_IN_SDP_ID},
                                                "get Use Codec Priority In SDP Responsel error \n",
                                                "SET_USE_CODEC_PRI_IN_SDP_ID msg snd failed.\n"};
@@ -66,7 +66,7 @@ struct Tr104SipDSCPMark {
 };
 // Read from the signed byte of the keep-alive record; switched on and off by commands of its own.
 struct Tr104KeepAliveEnable {
-    static constexpr kinds::Switched<kinds::Field<&SipKeepAliveRecord::cKeepAliveEnable, kinds::Positive>> sip{
+    static constexpr sip_agent::Switched<kinds::Field<&SipKeepAliveRecord::cKeepAliveEnable, sip_agent::Positive>> sip{
         {"pKeepAliveEnable", kinds::kNoLine, {cmd::GET_KEEPALIVE_ID, 0}, {},
          {.getFail = {"get keep alive enable error.\n"},
           .trace = {"get keep alive enable[%d].\n", kinds::With::Value}}},

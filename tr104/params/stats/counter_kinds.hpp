@@ -16,7 +16,9 @@
 #include "tr104/params/stats/records.hpp"
 #include "tr104/params/stats/says.hpp"
 
-namespace tr104::param {
+namespace tr104::stats {
+
+using namespace ::tr104::param;
 
 // ------------------------------------------------------------- counters
 
@@ -305,4 +307,4 @@ inline int run(const Reset& row, Caller at, u32 nFlag, u32* value, const u32* nL
     return kOk;
 }
 
-}  // namespace tr104::param
+}  // namespace tr104::stats

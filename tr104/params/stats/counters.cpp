@@ -11,6 +11,7 @@ namespace tr104::rows {
 namespace {
 
 using namespace tr104::param;
+using namespace tr104::stats;
 namespace cmd = tr104::cmd;
 using LineRead = int (*)(unsigned int, unsigned int*, unsigned int*) noexcept;
 

@@ -12,6 +12,7 @@ namespace tr104::rows {
 namespace {
 
 using namespace tr104::param;
+using namespace tr104::stats;
 namespace cmd = tr104::cmd;
 using LineRead = int (*)(int, unsigned int*, int*) noexcept;
 using IS = IntervalStatsRecord;

@@ -15,7 +15,9 @@
 #include "tr104/params/stats/records.hpp"
 #include "tr104/params/stats/says.hpp"
 
-namespace tr104::param {
+namespace tr104::stats {
+
+using namespace ::tr104::param;
 
 // ------------------------------------------------------------- line figures
 
@@ -208,4 +210,4 @@ inline int run(const SessionTimer& row, Caller at, u32 nFlag, u32* value, const 
     return send(at.fn, rec, cmd::SET_SESSION_TIMER_PARAM_ID, "SET_SESSION_TIMER_PARAM_ID msg snd failed.\n");
 }
 
-}  // namespace tr104::param
+}  // namespace tr104::stats

@@ -11,7 +11,9 @@
 
 #include "tr104/kinds/steps.hpp"
 
-namespace tr104::param {
+namespace tr104::stats {
+
+using namespace ::tr104::param;
 
 template <std::size_t N>
 struct Says {
@@ -37,4 +39,4 @@ inline void tell(Caller at, Says<N> says, V... values) noexcept {
         Tr104DebugPrint(at.fn, at.line, says.text, static_cast<unsigned>(values)...);
 }
 
-}  // namespace tr104::param
+}  // namespace tr104::stats
