@@ -144,8 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         case 17: {
             unsigned mask = 0, bits = 0;
-            const unsigned word = n >= 4 ? (text[0] | text[1] << 8 | text[2] << 16 | static_cast<unsigned>(text[3]) << 24)
-                                         : a;
+            unsigned word = a;
+            if (n >= 4) std::memcpy(&word, text, sizeof word);
             (void)CommIpMaskFromBitToUnInt(&mask, word);
             check(CommIpMaskFromUnIntToBit(&bits, word) == 0 && bits <= 32);
             break;

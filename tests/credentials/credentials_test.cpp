@@ -149,7 +149,8 @@ const LineText kLineTexts[] = {
     {"user name", Tr104LineAuthUserName, kGetAuth, 0, offsetof(SipLineRecord, aAuthUserName), "user-8002",
      "get line[2] authentication user name failed.\n", "get line[2] authentication user name [user-8002].\n",
      "param error, line auth name len too long\n", nullptr, "pLineAuthUserName"},
-    {"password", Tr104LineAuthPassword, kGetAuth, 0, offsetof(SipLineRecord, aAuthPassword), TR104TEST_SECRET_MARKER "-S3cret-8002",
+    {"password", Tr104LineAuthPassword, kGetAuth, 0, offsetof(SipLineRecord, aAuthPassword),
+     TR104TEST_SECRET_MARKER "-S3cret-8002",
      "get line[2] authentication password failed.\n", nullptr, "param error, line auth pwd len too long\n", nullptr,
      "pLineAuthPassword"},
 };
@@ -360,14 +361,17 @@ TEST_F(Credentials, CompletingSetReturnsTheFailedSend) {
 // A password of the voice process that fills its field to the last byte goes out cut to 65
 // characters, terminated, beside the new user name.
 TEST_F(Credentials, FetchedPasswordIsSentWithinItsField) {
-    sim.setRule(kGetAuth, Rule::replyWith(credentialRecord(1, "old-user", std::string(66, 'p'))));
+    setDebug(1);  // the password paths print only with debugging on
+    constexpr std::size_t kMarker = sizeof tr104test::kSecretMarker - 1;
+    const std::string full = tr104test::secret(std::string(66 - kMarker, 'p'));
+    sim.setRule(kGetAuth, Rule::replyWith(credentialRecord(1, "old-user", full)));
     char user[] = "new-user";
     ASSERT_EQ(Tr104LineAuthUserName(1, user, line(1)), 0);
     expire();
     const auto reqs = settled(2);
     ASSERT_EQ(reqs.size(), 2u);
     expectRecord(reqs[0], kGetAuth, lineRecord(1));
-    expectRecord(reqs[1], kSetAuth, credentialRecord(1, "new-user", std::string(65, 'p')));
+    expectRecord(reqs[1], kSetAuth, credentialRecord(1, "new-user", full.substr(0, 65)));
 }
 
 TEST_F(Credentials, HandlerThatCannotFetchSendsNothing) {
@@ -738,7 +742,8 @@ TEST_F(Credentials, ChangeNotificationsReachTheAgentWithTheirNames) {
     for (unsigned port : {0u, 3u}) {
         SCOPED_TRACE(port);
         const std::string user = "user-of-port-" + std::to_string(port);
-        ASSERT_TRUE(tr104sim::notifyCredentialsChanged(sim, gCurrentModule, credentialRecord(port, user, TR104TEST_SECRET_MARKER)));
+        ASSERT_TRUE(tr104sim::notifyCredentialsChanged(sim, gCurrentModule,
+                                                       credentialRecord(port, user, TR104TEST_SECRET_MARKER)));
         ASSERT_TRUE(agentCalled(++calls));
         ASSERT_EQ(tr069StubCall(calls - 1, nullptr, &count), 0);
         ASSERT_EQ(count, 2);
@@ -757,7 +762,9 @@ TEST_F(Credentials, ChangeNotificationsReachTheAgentWithTheirNames) {
 TEST_F(Credentials, NoPrintedLineShowsAPassword) {
     useStore(tr104sim::Protocol::Sip);
     setDebug(1);
-    const char* const secrets[] = {TR104TEST_SECRET_MARKER "-S3cret-One", TR104TEST_SECRET_MARKER "-S3cret-Two", TR104TEST_SECRET_MARKER "-S3cret-Three", TR104TEST_SECRET_MARKER "-S3cret-Four", "pass-8001", "pass-8002"};
+    const char* const secrets[] = {TR104TEST_SECRET_MARKER "-S3cret-One",   TR104TEST_SECRET_MARKER "-S3cret-Two",
+                                   TR104TEST_SECRET_MARKER "-S3cret-Three", TR104TEST_SECRET_MARKER "-S3cret-Four",
+                                   "pass-8001",                             "pass-8002"};
     char one[] = TR104TEST_SECRET_MARKER "-S3cret-One";
     char two[] = TR104TEST_SECRET_MARKER "-S3cret-Two";
     char three[] = TR104TEST_SECRET_MARKER "-S3cret-Three";

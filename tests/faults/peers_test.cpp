@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ostream>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -113,6 +114,8 @@ bool createAsAnotherUser(const HostileCase& c, bool& created) {
     created = WEXITSTATUS(status) == 0;
     return true;
 }
+
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 
 class HostileObject : public ::testing::TestWithParam<HostileCase> {};
 

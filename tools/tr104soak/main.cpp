@@ -121,7 +121,8 @@ int setText(const Row& row, const Locate& at, const char* t) {
 // Whether a set of `to` reads back as `to`, for a word or a text row.
 bool takes(const Row& row, const Locate& at, unsigned word, const char* text) {
     Value back;
-    if (row.kind() == Kind::Word) return setWord(row, at, word) == 0 && getValue(row, at, back) == 0 && back.word == word;
+    if (row.kind() == Kind::Word)
+        return setWord(row, at, word) == 0 && getValue(row, at, back) == 0 && back.word == word;
     return setText(row, at, text) == 0 && getValue(row, at, back) == 0 && std::strcmp(back.text, text) == 0;
 }
 
@@ -227,7 +228,8 @@ private:
         ++counts_.calls;
         if (rc == 0) return true;
         ++counts_.failed;
-        if (verbose_) std::fprintf(stderr, "process %d thread %d: %s failed (%d)\n", process_, thread_, what.c_str(), rc);
+        if (verbose_)
+            std::fprintf(stderr, "process %d thread %d: %s failed (%d)\n", process_, thread_, what.c_str(), rc);
         return false;
     }
     void check(bool same, const std::string& what, const std::string& want, const std::string& got) {
@@ -468,7 +470,8 @@ int main(int argc, char** argv) {
                     if (static_cast<int>((s + 1) % workers) / o.threads == p)
                         ws[(s + 1) % workers % o.threads].servers.push_back(&kServers[s]);
                 for (unsigned line = 1; line <= TR104_LINE_COUNT; ++line)
-                    if (static_cast<int>((line - 1) % o.processes) == p) ws[o.threads - 1].credentialLines.push_back(line);
+                    if (static_cast<int>((line - 1) % o.processes) == p)
+                        ws[o.threads - 1].credentialLines.push_back(line);
                 std::vector<std::thread> threads;
                 for (Worker& w : ws) threads.emplace_back([&w, end] { w.run(end); });
                 for (auto& t : threads) t.join();
