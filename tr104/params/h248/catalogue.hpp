@@ -24,8 +24,8 @@
     P(Tr104MgLocalPort,         DEVICE_INT, WORD, 0,   RW, H248_ONLY, H248,     "X_Gateway.H248.LocalPort", 0) \
     P(Tr104MgId,                DEVICE_INT, TEXT, 69,  RW, H248_ONLY, H248,     "X_Gateway.H248.MID", 0) \
     P(Tr104DeviceName,          DEVICE_INT, TEXT, 69,  RW, H248_ONLY, H248,     "X_Gateway.H248.DeviceName", kLocal) \
-    P(Tr104MgRegMode,           DEVICE_INT, WORD, 0,   RW, H248_ONLY, H248,     "X_Gateway.H248.RegisterMode", 0) \
-    P(Tr104AuthenticationMeth,  DEVICE_INT, WORD, 0,   RW, H248_ONLY, H248,     "X_Gateway.H248.AuthenticationMethod", 0)
+    P(Tr104MgRegMode,           DEVICE_INT, WORD, 0,   RW, H248_ONLY, H248,     "X_Gateway.H248.RegisterMode", kRange(0, 2)) \
+    P(Tr104AuthenticationMeth,  DEVICE_INT, WORD, 0,   RW, H248_ONLY, H248,     "X_Gateway.H248.AuthenticationMethod", kRange(0, 1))
 // clang-format on
 
 // clang-format off
@@ -47,17 +47,17 @@
 
 // clang-format off
 #define TR104_CATALOGUE_H248_TIMERS(P) \
-    P(Tr104HeartbeatMode,        DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.HeartbeatMode", 0) \
-    P(Tr104HeartbeatCycle,       DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.HeartbeatCycle", 0) \
-    P(Tr104HeartbeatCount,       DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.HeartbeatCount", 0) \
-    P(Tr104HeartbeatFormat,      DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.HeartbeatFormat", 0) \
+    P(Tr104HeartbeatMode,        DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.HeartbeatMode", kRange(0, 2)) \
+    P(Tr104HeartbeatCycle,       DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.HeartbeatCycle", kRange(1, 65535)) \
+    P(Tr104HeartbeatCount,       DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.HeartbeatCount", kRange(1, 65535)) \
+    P(Tr104HeartbeatFormat,      DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.HeartbeatFormat", kRange(0, 1)) \
     P(Tr104HeartbeatFlag,        DEVICE_INT, WORD, 0, R,  ANY,       NONE, "X_Gateway.H248.HeartbeatFlag", 0) \
     P(Tr104RetranTimerInitial,   DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.RetranIntervalTimer", 0) \
     P(Tr104RetransmissionCycle,  DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.RetransmissionCycle", 0) \
     P(Tr104RetransmissionTime,   DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.RetransmissionTime", 0) \
-    P(Tr104MaxRetranCount,       DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.MaxRetranCount", 0) \
-    P(Tr104ThreeHandShakeEnable, DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.ThreeHandShake", 0) \
-    P(Tr104MgRegisterCycle,      DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.RegisterCycle", 0) \
+    P(Tr104MaxRetranCount,       DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.MaxRetranCount", kRange(1, 65535)) \
+    P(Tr104ThreeHandShakeEnable, DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.ThreeHandShake", kBoolean) \
+    P(Tr104MgRegisterCycle,      DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.RegisterCycle", kRange(1, 300)) \
     P(Tr104LongTimer,            DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.LongTimer", kLocal) \
     P(Tr104PendingTimer,         DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.PendingTimer", kLocal) \
     P(Tr104MgRegister,           DEVICE_INT, WORD, 0, RW, H248_ONLY, H248, "X_Gateway.H248.RegisterFlag", kLocal)
