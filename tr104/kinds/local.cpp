@@ -27,10 +27,12 @@ int run(const ClientWord& row, Caller fn, u32 nFlag, u32* value, const u32*) noe
     tell(fn, row.entry, nFlag, 0, shownValue(nFlag, value));
     if (nFlag == kGet) {
         *value = __atomic_load_n(row.word, __ATOMIC_RELAXED);
+        tell(fn, row.trace, nFlag, 0, value);
         return kOk;
     }
-    if (nFlag != kSet) return badFlag(fn.fn, nFlag);
-    if (*value > row.max) {
+    if (nFlag != kSet || row.readOnly) return badFlag(fn.fn, nFlag);
+    if (row.traceSet) tell(fn, row.trace, nFlag, 0, value);
+    if (*value < row.min || *value > row.max) {
         tell(fn, row.badValue, nFlag, 0, value);
         return kBadArgument;
     }
@@ -53,6 +55,7 @@ int run(const ClientText& row, Caller fn, u32 nFlag, char* value, const u32*) no
         return kOk;
     }
     if (nFlag != kSet) return badFlag(fn.fn, nFlag);
+    if (row.traceSet) tell(fn, row.trace, nFlag, 0, value);
     const std::size_t n = boundedLength(value, row.capacity);
     if (!chosen(row, value) || n >= row.capacity || row.capacity > kLocalTextMax) {
         tell(fn, row.badValue, nFlag, 0, value);

@@ -11,14 +11,19 @@
 
 namespace tr104::kinds {
 
-// A word; a set above max is refused.
+// A word; a set outside [min, max] is refused. A read-only word (a constant of the gateway that the
+// process keeps) refuses every nFlag but a get.
 struct ClientWord {
     using Value = u32;
     const char* arg;
     u32* word;
     u32 max;
-    Say<u32> entry{};     // after the pointer test
-    Say<u32> badValue{};  // a set value was refused
+    Say<u32> entry{};      // after the pointer test
+    Say<u32> badValue{};   // a set value was refused
+    Say<u32> trace{};      // after a get
+    bool traceSet = false; // the trace is also printed on a set, before the value is checked
+    u32 min = 0;
+    bool readOnly = false;
 };
 
 int run(const ClientWord& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept;
@@ -36,6 +41,7 @@ struct ClientText {
     Say<char> entry{};                 // after the pointer test
     Say<char> trace{};                 // after a get
     Say<char> badValue{};              // a set text was refused
+    bool traceSet = false;             // the trace is also printed on a set, before the text is checked
 };
 
 int run(const ClientText& row, Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept;

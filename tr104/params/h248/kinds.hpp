@@ -3,7 +3,7 @@
 // sends a zeroed record with the member and its change-mask bit. The MGC
 // record also names the controller meant (its selector), and a reply must be
 // for that controller. The rest are values the library keeps for the calling
-// process.
+// process (the shared client-local kinds of tr104/kinds/local.hpp).
 //
 // The family's own departures from the shared record-field kind: its masks
 // are 16-bit words, a set prints its trace before the value is checked (where
@@ -11,7 +11,6 @@
 // selector is checked.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,6 +18,7 @@
 #include <type_traits>
 
 #include "tr104/kinds/field.hpp"
+#include "tr104/kinds/local.hpp"
 
 namespace tr104::h248 {
 
@@ -149,38 +149,6 @@ template <class V>
 inline int run(const SameAs<V>& row, Caller, u32 nFlag, V* value, const u32*) noexcept {
     return row.param(static_cast<int>(nFlag), value);
 }
-
-// ------------------------------------------------------------ values of the library
-
-// A word the library keeps for the calling process, read and written whole. A set takes [min, max];
-// a word without a set (a constant of the gateway) refuses every nFlag but a get.
-struct HeldWord {
-    using Value = u32;
-    const char* arg;
-    std::atomic<u32>* word;
-    bool writable;
-    u32 min = 0;
-    u32 max = std::numeric_limits<u32>::max();
-    Say<u32> badValue{};
-    Say<u32> trace{};  // after a get, and on a set before the value is checked
-};
-
-int run(const HeldWord& row, Caller fn, u32 nFlag, u32* value, const u32*) noexcept;
-
-// A text the library keeps for the calling process, of at most size - 1 characters. Where the row
-// lists choices a set takes exactly one of them (compared with case), else any text that fits.
-struct HeldText {
-    using Value = char;
-    static constexpr std::size_t kMaxChoices = 2;
-    const char* arg;
-    char* text;
-    std::size_t size;
-    const char* choices[kMaxChoices];
-    Say<char> badValue{};
-    Say<char> trace{};  // after a get, and on a set before the text is checked
-};
-
-int run(const HeldText& row, Caller fn, u32 nFlag, char* value, const u32*) noexcept;
 
 }  // namespace tr104::h248
 

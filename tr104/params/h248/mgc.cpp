@@ -27,8 +27,8 @@ constexpr Number kPort{0, 65535};
 // The voice process's link status codes as reported: 0 reads 1, 1 reads 2, 2 reads 0, any other 3.
 constexpr Mapped<u32> kLinkStatus{{{0, 1}, {1, 2}, {2, 0}}, {3, true}, {}, kRefused};
 
-std::atomic<u32> gProtocolVersion{1};
-std::atomic<u32> gMessageFormat{0};
+u32 gProtocolVersion = 1;
+u32 gMessageFormat = 0;
 char gEncodingType[TR104_ENCODING_TYPE_SIZE] = "ABNF";
 
 }  // namespace
@@ -43,20 +43,22 @@ using tr104::MgIdRecord;
 using tr104::MgLocalPortRecord;
 
 struct Tr104ProtocolVersion {
-    static constexpr HeldWord h248{"pVersion", &gProtocolVersion, false, 0, 0, {}, {"nFlag[%d], pVersion[%d]\n", With::FlagValue}};
+    static constexpr ClientWord h248{"pVersion", &gProtocolVersion, 0, {}, {}, {"nFlag[%d], pVersion[%d]\n", With::FlagValue},
+                                     false, 0, true};
 };
 struct Tr104MessageFormat {
-    static constexpr HeldWord h248{"pMessageFormat", &gMessageFormat, false, 0, 0, {}, {"nFlag[%d], pMessageFormat[%d]\n", With::FlagValue}};
+    static constexpr ClientWord h248{"pMessageFormat", &gMessageFormat, 0, {}, {},
+                                     {"nFlag[%d], pMessageFormat[%d]\n", With::FlagValue}, false, 0, true};
 };
 struct Tr104MessageEncodingType {
-    static constexpr HeldText h248{"pEncodingType", gEncodingType, sizeof gEncodingType, {"ABNF", "ASN.1"},
-                                   {"param error, pEncodingType[%s]\n", With::Value},
-                                   {"nFlag[%d], pEncodingType[%s]\n", With::FlagValue}};
+    static constexpr ClientText h248{"pEncodingType", gEncodingType, sizeof gEncodingType, {"ABNF", "ASN.1"}, false, {},
+                                     {"nFlag[%d], pEncodingType[%s]\n", With::FlagValue},
+                                     {"param error, pEncodingType[%s]\n", With::Value}, true};
 };
 struct Tr104DeviceName {
-    static constexpr HeldText h248{"pDeviceName", gMgDeviceName, sizeof gMgDeviceName, {},
-                                   {"param error, pDeviceName is too long\n"},
-                                   {"nFlag[%d], pDeviceName[%s]\n", With::FlagValue}};
+    static constexpr ClientText h248{"pDeviceName", gMgDeviceName, sizeof gMgDeviceName, {}, false, {},
+                                     {"nFlag[%d], pDeviceName[%s]\n", With::FlagValue},
+                                     {"param error, pDeviceName is too long\n"}, true};
 };
 
 struct Tr104PrimaryMGC {

@@ -24,9 +24,9 @@ constexpr MemberTexts<u32> texts(Say<u32> badValue, const char* sendFail, Say<u3
     return {badValue, sendFail, trace, false};
 }
 
-std::atomic<u32> gLongTimer{60};
-std::atomic<u32> gPendingTimer{10};
-std::atomic<u32> gRegisterFlag{0};
+u32 gLongTimer = 60;
+u32 gPendingTimer = 10;
+u32 gRegisterFlag = 0;
 
 }  // namespace
 }  // namespace tr104::h248
@@ -107,18 +107,18 @@ struct Tr104MgRegisterCycle {
 };
 
 struct Tr104LongTimer {
-    static constexpr HeldWord h248{"pLongTime", &gLongTimer, true, 0, 0xFFFFFFFFu, {},
-                                   {"nFlag[%d], pLongTime[%d]\n", With::FlagValue}};
+    static constexpr ClientWord h248{"pLongTime", &gLongTimer, 0xFFFFFFFFu, {}, {},
+                                     {"nFlag[%d], pLongTime[%d]\n", With::FlagValue}, true};
 };
 struct Tr104PendingTimer {
-    static constexpr HeldWord h248{"pPendingTime", &gPendingTimer, true, 0, 0xFFFFFFFFu, {},
-                                   {"nFlag[%d], pPendingTime[%d]\n", With::FlagValue}};
+    static constexpr ClientWord h248{"pPendingTime", &gPendingTimer, 0xFFFFFFFFu, {}, {},
+                                     {"nFlag[%d], pPendingTime[%d]\n", With::FlagValue}, true};
 };
 // The register flag is only kept: registering is Tr104MgcRegister's.
 struct Tr104MgRegister {
-    static constexpr HeldWord h248{"pRegisterFlag", &gRegisterFlag, true, 0, 1,
-                                   {"param error, pRegisterFlag[%d]\n", With::Value},
-                                   {"nFlag[%d], pRegisterFlag[%d]\n", With::FlagValue}};
+    static constexpr ClientWord h248{"pRegisterFlag", &gRegisterFlag, 1, {},
+                                     {"param error, pRegisterFlag[%d]\n", With::Value},
+                                     {"nFlag[%d], pRegisterFlag[%d]\n", With::FlagValue}, true};
 };
 
 }  // namespace tr104::rows

@@ -8,15 +8,11 @@
 //       The conversion is a tr104/kinds one (or SignedRange below); the row
 //       says when the value is placed (value first, create first), what a
 //       refused value gives (-1 or -2), and its texts.
-//   LocalWord
-//       A word the library keeps in the memory of the calling process; nothing
-//       is sent.
 //   SignedRange
 //       A conversion for a caller's signed word (int *) kept in a narrower
 //       signed member, within [min, max]; read back with its sign.
 #pragma once
 
-#include <atomic>
 #include <cstdio>
 #include <type_traits>
 
@@ -149,26 +145,6 @@ inline int run(const ProfileMember<Stack, Member, C>& row, Caller fn, u32 nFlag,
         if (created && t.consoleOnCreate != nullptr) std::fputs(t.consoleOnCreate, stdout);
         return kOk;
     });
-}
-
-// A word of the calling process, for all lines; any value is stored.
-struct LocalWord {
-    using Value = u32;
-    const char* arg;
-    std::atomic<u32>* word;
-};
-
-inline int run(const LocalWord& row, Caller fn, u32 nFlag, u32* value, const u32*) noexcept {
-    if (valueMissing(fn.fn, value, row.arg)) return kBadArgument;
-    if (nFlag == kGet) {
-        *value = row.word->load(std::memory_order_relaxed);
-        return kOk;
-    }
-    if (nFlag == kSet) {
-        row.word->store(*value, std::memory_order_relaxed);
-        return kOk;
-    }
-    return badFlag(fn.fn, nFlag);
 }
 
 }  // namespace tr104::media

@@ -5,11 +5,11 @@
 // the jitter buffer mode, minimum and maximum in the SIP line record; the echo
 // canceller's state in the H.248 line enable record. The echo cancel tail and
 // the announcement type are answered by the library itself.
-#include <atomic>
 #include <cstring>
 
 #include "tr104/commands/commands.hpp"
 #include "tr104/kinds/bind.hpp"
+#include "tr104/kinds/local.hpp"
 #include "tr104/params/line_sip/records.hpp"
 #include "tr104/params/media/catalogue.hpp"
 #include "tr104/params/media/media_kinds.hpp"
@@ -147,12 +147,12 @@ struct Tr104LineEchoCancelTail {
 };
 
 // One word per stack for all lines, in this process only: SIP starts at 4, H.248 at 255.
-std::atomic<u32> gAnnounceTypeSip{4};
-std::atomic<u32> gAnnounceTypeH248{255};
+u32 gAnnounceTypeSip = 4;
+u32 gAnnounceTypeH248 = 255;
 
 struct Tr104LineAnnounceType {
-    static constexpr LocalWord sip{"pLineAnnounceType", &gAnnounceTypeSip};
-    static constexpr LocalWord h248{"pLineAnnounceType", &gAnnounceTypeH248};
+    static constexpr ClientWord sip{"pLineAnnounceType", &gAnnounceTypeSip, ~0u};
+    static constexpr ClientWord h248{"pLineAnnounceType", &gAnnounceTypeH248, ~0u};
 };
 
 // ---------------------------------------------------------- the gain writer

@@ -1,12 +1,12 @@
 // The kinds of parameter that only the SIP user agent's settings use: a value
 // that is its own request record (the caller's word or byte goes out and the
-// reply comes back into it), a text cut to its field instead of refused, a
-// signed byte that means "on" above 0, a line tested before the value
-// pointer, and the values that only this client process keeps.
+// reply comes back into it), a signed byte that means "on" above 0, a switch
+// turned on and off by two commands, and a line tested before the value
+// pointer. The values that only this client process keeps are the shared
+// client-local kinds (tr104/kinds/local.hpp).
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 
 #include "tr104/kinds/field.hpp"
 #include "tr104/kinds/steps.hpp"
@@ -115,36 +115,5 @@ inline int run(const LineFirst<Row>& first, Caller fn, u32 nFlag, typename Row::
     if (lineInvalid(fn.fn, nLocate)) return kBadArgument;
     return run(first.row, fn, nFlag, value, nLocate);
 }
-
-// ----------------------------------------------------- this process's values
-
-// A text of this client process that takes one of a few choices (compared with case); a refused
-// text leaves the stored one. Threads of one client may read and write it at once: it is copied
-// under the row's lock, so that no reader sees half of a writer's text.
-struct LocalChoice {
-    using Value = char;
-    static constexpr std::size_t kMaxChoices = 4;
-    const char* arg;
-    char* text;
-    std::size_t capacity;
-    std::mutex* lock;
-    const char* choices[kMaxChoices];
-    Format<const char*> badValue{};
-    Format<const char*> trace{};
-};
-
-int run(const LocalChoice& row, Caller fn, u32 nFlag, char* value, const u32*) noexcept;
-
-// A word of this client process, accepted from 0 up to a maximum compared as a signed number.
-struct LocalSignedWord {
-    using Value = u32;
-    const char* arg;
-    u32* word;
-    std::int32_t max;
-    Format<u32> badValue{};
-    Format<u32> trace{};
-};
-
-int run(const LocalSignedWord& row, Caller fn, u32 nFlag, u32* value, const u32*) noexcept;
 
 }  // namespace tr104::sip_agent

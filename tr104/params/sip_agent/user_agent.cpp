@@ -4,9 +4,8 @@
 // timing, codec priority in SDP answers, the signalling DSCP mark, the
 // transaction timers and the keep-alive of the SIP connection. SIP only. The
 // rows that are one field of a record are in rows.hpp; these are the others.
-#include <mutex>
-
 #include "tr104/kinds/bind.hpp"
+#include "tr104/kinds/local.hpp"
 #include "tr104/params/profile_settings/records.hpp"
 #include "tr104/params/sip_agent/catalogue.hpp"
 #include "tr104/params/sip_agent/rows.hpp"
@@ -20,23 +19,24 @@ namespace {
 
 // The session update timer of this client process, in seconds.
 std::uint32_t gSessionUpdateTimer = 30;
-std::mutex gTransportLock;
 
 }  // namespace
 
 struct Tr104SipTransportProtocols {
-    static constexpr sip_agent::LocalChoice sip{"pSipTransportProtocols",
-                                            gSipTransportProtocols,
-                                            sizeof gSipTransportProtocols,
-                                            &gTransportLock,
-                                            {"UDP", "TCP", "TLS", "SCTP"},
-                                            "param error, pSipTransportProtocols[%s]\n",
-                                            "get SipTransportProtocols[%s]\n"};
+    static constexpr kinds::ClientText sip{"pSipTransportProtocols",
+                                           gSipTransportProtocols,
+                                           sizeof gSipTransportProtocols,
+                                           {"UDP", "TCP", "TLS", "SCTP"},
+                                           false,
+                                           {},
+                                           {"get SipTransportProtocols[%s]\n", kinds::With::Value},
+                                           {"param error, pSipTransportProtocols[%s]\n", kinds::With::Value}};
 };
 struct Tr104SipSessionUpdateTimer {
-    static constexpr sip_agent::LocalSignedWord sip{"pSessionUpdateTimer", &gSessionUpdateTimer, sip_agent::kSignedMax,
-                                                "param error, *pSessionUpdateTimer[%d]\n",
-                                                "get session update timer[%d] \n"};
+    // Up to the largest signed word: a value that is negative as a signed number is refused.
+    static constexpr kinds::ClientWord sip{"pSessionUpdateTimer", &gSessionUpdateTimer, sip_agent::kSignedMax, {},
+                                           {"param error, *pSessionUpdateTimer[%d]\n", kinds::With::Value},
+                                           {"get session update timer[%d] \n", kinds::With::Value}};
 };
 
 // The caller's word is the record both ways; its meaning is the voice process's own.
