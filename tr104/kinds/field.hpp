@@ -94,10 +94,20 @@ struct InvertedFlag {
     }
 };
 
+// The get of the number conversions: the member's value, widened to the caller's word (sign-extended
+// for a signed member).
+struct WidenedRead {
+    template <class F>
+    bool read(const F& f, u32* out) const noexcept {
+        *out = static_cast<u32>(f);
+        return true;
+    }
+};
+
 // A number, accepted on set within [min, max]. The range is compared as the member's type compares
 // (signed for a signed member) and must lie within that type; without a range the member must be a
 // 32-bit word, so a narrow field always states the values that fit it.
-struct Number {
+struct Number : WidenedRead {
     using Value = u32;
     long long min = 0;
     long long max = -1;  // -1 with min 0: the whole range of a 32-bit member
@@ -117,11 +127,6 @@ struct Number {
             throw "the range does not fit the member";
     }
     template <class F>
-    bool read(const F& f, u32* out) const noexcept {
-        *out = static_cast<u32>(f);
-        return true;
-    }
-    template <class F>
     bool write(const u32* in, F& f) const noexcept {
         if (!whole()) {
             const long long v = std::is_signed_v<F> ? static_cast<long long>(static_cast<std::int32_t>(*in))
@@ -137,7 +142,7 @@ private:
 };
 
 // A number in an unsigned 32-bit word whose range is compared as a signed number.
-struct SignedNumber {
+struct SignedNumber : WidenedRead {
     using Value = u32;
     std::int32_t min;
     std::int32_t max;
@@ -147,11 +152,6 @@ struct SignedNumber {
     template <class F>
     consteval void fits() const {
         if (!IntegerField<F> || sizeof(F) != 4) throw "a signed comparison needs a 32-bit member";
-    }
-    template <class F>
-    bool read(const F& f, u32* out) const noexcept {
-        *out = static_cast<u32>(f);
-        return true;
     }
     template <class F>
     bool write(const u32* in, F& f) const noexcept {
@@ -164,16 +164,11 @@ struct SignedNumber {
 
 // The low-order bits of the caller's word in a narrower member (a byte or a 16-bit field), on
 // either byte order; every value is taken. A get widens the field (sign-extended for a signed one).
-struct LowBits {
+struct LowBits : WidenedRead {
     using Value = u32;
     template <class F>
     consteval void fits() const {
         if (!IntegerField<F> || sizeof(F) >= 4) throw "low-order bits need a member narrower than a word";
-    }
-    template <class F>
-    bool read(const F& f, u32* out) const noexcept {
-        *out = static_cast<u32>(f);
-        return true;
     }
     template <class F>
     bool write(const u32* in, F& f) const noexcept {

@@ -62,10 +62,8 @@ struct WordGet {
 
 inline int getWord(const WordGet& row, Caller fn, u32 nFlag, u32* value) noexcept {
     if (valueMissing(fn.fn, value, row.arg)) return kBadArgument;
-    IoSemMsgPara ctx;
-    tr104MsgInit(&ctx);
     if (nFlag != kGet) return badFlag(fn.fn, nFlag);
-    if (CfgPreHandleGetParam(&ctx, value, sizeof *value, row.cmd) != 0) {
+    if (fetch(fn.fn, *value, row.cmd, nullptr) != kOk) {
         say(fn, row.failText);
         return kFailed;
     }

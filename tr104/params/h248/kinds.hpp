@@ -116,23 +116,13 @@ inline int run(const GatewayField<Member, C>& row, Caller fn, u32 nFlag, typenam
 }
 
 // The naming rules keep a fill flag (1: names filled to the number of digits); the parameters
-// ("Uniform", "FillFlag", "FillOrNot") are its inverse: 1 is stored as 0 and 0 as 1, and any stored
-// value other than 1 reads as 1.
-struct FillInverse {
-    using Value = u32;
-    template <class F>
-    consteval void fits() const {
-        Flag{}.fits<F>();
-    }
+// ("Uniform", "FillFlag", "FillOrNot") are its inverse: 1 is stored as 0 and 0 as 1, as the shared
+// inverted flag does. It departs from that flag on a get only: any stored value other than 1 (not
+// only 0) reads as 1.
+struct FillInverse : InvertedFlag {
     template <class F>
     bool read(const F& f, u32* out) const noexcept {
         *out = f != 1 ? 1u : 0u;
-        return true;
-    }
-    template <class F>
-    bool write(const u32* in, F& f) const noexcept {
-        if (*in > 1) return false;
-        f = static_cast<F>(*in == 1 ? 0u : 1u);
         return true;
     }
 };

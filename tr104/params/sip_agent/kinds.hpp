@@ -33,9 +33,7 @@ template <class V>
 inline int run(const Exchanged<V>& row, Caller fn, u32 nFlag, V* value, const u32*) noexcept {
     if (valueMissing(fn.fn, value, row.arg)) return kBadArgument;
     if (nFlag == kGet && row.cmd.get != 0) {
-        IoSemMsgPara ctx;
-        tr104MsgInit(&ctx);
-        if (CfgPreHandleGetParam(&ctx, value, sizeof *value, row.cmd.get) != 0) {
+        if (fetch(fn.fn, *value, row.cmd.get, nullptr) != kOk) {
             debug(fn, row.getFail);
             return kFailed;
         }
