@@ -78,6 +78,10 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
         {{"set", mode, "fsk"}, tr104ctl::kExitBadValue, "", mode + ": bad value 'fsk': expected one of FSK, DTMF"},
         {{"set", kSip + "DSCPMark", "64"}, tr104ctl::kExitBadValue, "", "bad value '64': expected a number from 0 to 63"},
         {{"set", kSip + "TimerT1", "0"}, tr104ctl::kExitBadValue, "", "expected a number from 1 to 4294967295"},
+        {{"set", kRoot + "PhyInterface.2.X_Gateway.DialMode", "dtmf"}, tr104ctl::kExitBadValue, "",
+         "DialMode: bad value 'dtmf': expected one of First, DTMF, Pulse"},
+        {{"set", kRoot + "X_Gateway.PhyInterface.FlashUpTime", "100"}, tr104ctl::kExitBadValue, "",
+         "FlashUpTime: bad value '100': expected a number from 200 to 2500"},
         // A set of several pairs is checked whole: one bad pair and nothing is sent.
         {{"set", name1, "Hall", waiting, "7"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
         {{"set", name1, "Hall", kLine1 + "Nope", "1"}, tr104ctl::kExitUnknownPath, "", "unknown parameter"},

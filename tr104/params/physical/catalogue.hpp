@@ -6,16 +6,16 @@
 
 // clang-format off
 #define TR104_CATALOGUE_PORT_SETTINGS(P) \
-    P(Tr104PhysicalInterfaceDialMode,        LINE_INT,   TEXT, 8,  RW, ANY,  SIP_H248, "PhyInterface.{k}.X_Gateway.DialMode", kEntries(2)) \
-    P(Tr104PhysicalInterfaceReversePole,     LINE_INT,   WORD, 0,  RW, BOTH, SIP_H248, "PhyInterface.{k}.X_Gateway.ReversePole", kEntries(2) | kLocalUnderH248) \
-    P(Tr104PhysicalInterfaceKcType,          LINE_INT,   TEXT, 8,  RW, ANY,  H248,     "PhyInterface.{k}.X_Gateway.KcType", kEntries(2)) \
-    P(Tr104PhysicalInterfaceClipWhen,        DEVICE_INT, TEXT, 36, RW, ANY,  NONE,     "X_Gateway.PhyInterface.ClipWhen", kLocal) \
-    P(Tr104PhysicalInterfaceClipReversePole, DEVICE_INT, WORD, 0,  RW, ANY,  NONE,     "X_Gateway.PhyInterface.ClipReversePole", kLocal) \
+    P(Tr104PhysicalInterfaceDialMode,        LINE_INT,   TEXT, 8,  RW, ANY,  SIP_H248, "PhyInterface.{k}.X_Gateway.DialMode", kEntries(2) | kOneOf("First|DTMF|Pulse")) \
+    P(Tr104PhysicalInterfaceReversePole,     LINE_INT,   WORD, 0,  RW, BOTH, SIP_H248, "PhyInterface.{k}.X_Gateway.ReversePole", kEntries(2) | kLocalUnderH248 | kBoolean) \
+    P(Tr104PhysicalInterfaceKcType,          LINE_INT,   TEXT, 8,  RW, ANY,  H248,     "PhyInterface.{k}.X_Gateway.KcType", kEntries(2) | kOneOf("16Kc|12Kc|disable")) \
+    P(Tr104PhysicalInterfaceClipWhen,        DEVICE_INT, TEXT, 36, RW, ANY,  NONE,     "X_Gateway.PhyInterface.ClipWhen", kLocal | kOneOf("AfterRing|BeforeRing")) \
+    P(Tr104PhysicalInterfaceClipReversePole, DEVICE_INT, WORD, 0,  RW, ANY,  NONE,     "X_Gateway.PhyInterface.ClipReversePole", kLocal | kBoolean) \
     P(Tr104PhysicalInterfaceMWIRingFlag,     DEVICE_INT, WORD, 0,  R,  ANY,  NONE,     "X_Gateway.PhyInterface.MWIRingFlag", 0) \
     P(Tr104PhysicalInterfacePort,            LINE_INT,   TEXT, 8,  R,  ANY,  NONE,     "PhyInterface.{k}.PhyPort", kEntries(2)) \
     P(Tr104PhysicalInterfaceID,              LINE_INT,   WORD, 0,  R,  ANY,  NONE,     "PhyInterface.{k}.InterfaceID", kEntries(2)) \
-    P(Tr104PhysicalInterfaceFlashUpTime,     DEVICE_INT, WORD, 0,  RW, ANY,  NONE,     "X_Gateway.PhyInterface.FlashUpTime", 0) \
-    P(Tr104PhysicalInterfaceFlashDownTime,   DEVICE_INT, WORD, 0,  RW, ANY,  NONE,     "X_Gateway.PhyInterface.FlashDownTime", 0)
+    P(Tr104PhysicalInterfaceFlashUpTime,     DEVICE_INT, WORD, 0,  RW, ANY,  NONE,     "X_Gateway.PhyInterface.FlashUpTime", kRange(200, 2500)) \
+    P(Tr104PhysicalInterfaceFlashDownTime,   DEVICE_INT, WORD, 0,  RW, ANY,  NONE,     "X_Gateway.PhyInterface.FlashDownTime", kRange(1, 2500))
 
 // The line tests of a port and the server registration test of the gateway. The end waits block
 // for tens of seconds: tr104ctl leaves them out of a dump.
