@@ -82,6 +82,8 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
          "DialMode: bad value 'dtmf': expected one of First, DTMF, Pulse"},
         {{"set", kRoot + "X_Gateway.PhyInterface.FlashUpTime", "100"}, tr104ctl::kExitBadValue, "",
          "FlashUpTime: bad value '100': expected a number from 200 to 2500"},
+        {{"set", kLine1 + "Stats.ResetStatistics", "0"}, tr104ctl::kExitBadValue, "",
+         "ResetStatistics: bad value '0': expected a number from 1 to 1"},
         // A set of several pairs is checked whole: one bad pair and nothing is sent.
         {{"set", name1, "Hall", waiting, "7"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
         {{"set", name1, "Hall", kLine1 + "Nope", "1"}, tr104ctl::kExitUnknownPath, "", "unknown parameter"},

@@ -45,7 +45,7 @@
     P(Tr104SessionLocalRtpPort,         LINE,   WORD, 0,  R,  BOTH,     SIP_H248, "VoiceProfile.1.Line.{i}.Session.{j}.LocalUDPPort", kEntries(1)) \
     P(Tr104FarEndIPAddress,             LINE,   TEXT, 16, R,  BOTH,     SIP_H248, "VoiceProfile.1.Line.{i}.Session.{j}.FarEndIPAddress", kSipOnly | kEntries(1)) \
     P(Tr104FarEndUDPPort,               LINE,   WORD, 0,  R,  BOTH,     SIP_H248, "VoiceProfile.1.Line.{i}.Session.{j}.FarEndUDPPort", kSipOnly | kEntries(1)) \
-    P(Tr104LineResetStatisticsFlag,     LINE,   WORD, 0,  RW, BOTH,     SIP_H248, "VoiceProfile.1.Line.{i}.Stats.ResetStatistics", 0)
+    P(Tr104LineResetStatisticsFlag,     LINE,   WORD, 0,  RW, BOTH,     SIP_H248, "VoiceProfile.1.Line.{i}.Stats.ResetStatistics", kRange(1, 1))
 
 // The RTP and session statistics, and the session timer settings.
 #define TR104_CATALOGUE_STATS_RTP(P) \
@@ -79,7 +79,7 @@
     P(Tr104SessionEndTime,                       LINE_INT,   TEXT, 64, R,  ANY, NONE, "X_Gateway.Line.{i}.Session.{j}.SessionEndTime", kEntries(1)) \
     P(Tr104SessionDuration,                      LINE_INT,   WORD, 0,  R,  ANY, NONE, "VoiceProfile.1.Line.{i}.Session.{j}.SessionDuration", kEntries(1)) \
     P(Tr104LineSessionTimerFlag,                 LINE_INT,   WORD, 0,  RW, ANY, NONE, "X_Gateway.SessionTimer.Enable", 0) \
-    P(Tr104SipSessionTimerSessionExpires,        LINE_INT,   WORD, 0,  RW, ANY, NONE, "X_Gateway.SessionTimer.SessionExpires", 0) \
+    P(Tr104SipSessionTimerSessionExpires,        LINE_INT,   WORD, 0,  RW, ANY, NONE, "X_Gateway.SessionTimer.SessionExpires", kRange(0, 65535)) \
     P(Tr104SendRtpPackets,                       DEVICE_INT, WORD, 0,  R,  ANY, NONE, "X_Gateway.Stats.PacketsSent", 0) \
     P(Tr104RcvdRtpPackets,                       DEVICE_INT, WORD, 0,  R,  ANY, NONE, "X_Gateway.Stats.PacketsReceived", 0) \
     P(Tr104SendRtpBytes,                         DEVICE_INT, WORD, 0,  R,  ANY, NONE, "X_Gateway.Stats.BytesSent", 0) \
