@@ -84,6 +84,9 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
          "FlashUpTime: bad value '100': expected a number from 200 to 2500"},
         {{"set", kLine1 + "Stats.ResetStatistics", "0"}, tr104ctl::kExitBadValue, "",
          "ResetStatistics: bad value '0': expected a number from 1 to 1"},
+        {{"set", kRoot + "VoiceProfile.1.RTP.EthernetPriorityMark", "8"}, tr104ctl::kExitBadValue, "",
+         "EthernetPriorityMark: bad value '8': expected a number from 0 to 7"},
+        {{"set", kRoot + "X_Gateway.IpParams.PPPoEEnable", "2"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
         // A set of several pairs is checked whole: one bad pair and nothing is sent.
         {{"set", name1, "Hall", waiting, "7"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
         {{"set", name1, "Hall", kLine1 + "Nope", "1"}, tr104ctl::kExitUnknownPath, "", "unknown parameter"},

@@ -20,21 +20,21 @@
     P(Tr104SipSVlanPriority, DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.SIP.X_Gateway.SVLANPriorityMark", 0) \
     P(Tr104SipSVlanTypeId,   DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.SIP.X_Gateway.SVLANTypeId", 0) \
     P(Tr104RtpVlanId,        DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.VLANIDMark", 0) \
-    P(Tr104RtpVlanPriority,  DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.EthernetPriorityMark", 0) \
+    P(Tr104RtpVlanPriority,  DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.EthernetPriorityMark", kRange(0, 7)) \
     P(Tr104RtpVlanTypeId,    DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.X_Gateway.VLANTypeId", 0) \
     P(Tr104RtpSVlanId,       DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.X_Gateway.SVLANIDMark", 0) \
-    P(Tr104RtpSVlanPriority, DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.X_Gateway.SVLANPriorityMark", 0) \
+    P(Tr104RtpSVlanPriority, DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.X_Gateway.SVLANPriorityMark", kRange(0, 7)) \
     P(Tr104RtpSVlanTypeId,   DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.X_Gateway.SVLANTypeId", 0)
 
 #define TR104_CATALOGUE_NETWORK_DHCP(P) \
     P(Tr104DhcpEnable,            LINE,   WORD, 0,   RW, ANY, NONE, "X_Gateway.IpParams.DHCPEnable", 0) \
     P(Tr104DHCPOption60Enable,    DEVICE, WORD, 0,   RW, ANY, NONE, "X_Gateway.IpParams.DHCPOption60Enable", 0) \
-    P(Tr104DHCPOption60Type,      DEVICE, WORD, 0,   RW, ANY, NONE, "X_Gateway.IpParams.DHCPOption60Type", 0) \
-    P(Tr104DHCPOption60ValueMode, LINE,   WORD, 0,   RW, ANY, NONE, "X_Gateway.IpParams.DHCPOption60ValueMode", 0) \
+    P(Tr104DHCPOption60Type,      DEVICE, WORD, 0,   RW, ANY, NONE, "X_Gateway.IpParams.DHCPOption60Type", kRange(0, 2147483647)) \
+    P(Tr104DHCPOption60ValueMode, LINE,   WORD, 0,   RW, ANY, NONE, "X_Gateway.IpParams.DHCPOption60ValueMode", kRange(0, 2147483647)) \
     P(Tr104DHCPOption60Value,     LINE,   TEXT, 132, RW, ANY, NONE, "X_Gateway.IpParams.DHCPOption60Value", 0) \
     P(Tr104DHCPOption125Enable,   DEVICE, WORD, 0,   RW, ANY, NONE, "X_Gateway.IpParams.DHCPOption125Enable", 0) \
     P(Tr104DHCPOption125Value,    DEVICE, TEXT, 131, RW, ANY, NONE, "X_Gateway.IpParams.DHCPOption125Value", 0) \
-    P(Tr104PPPoEEnable,           LINE,   WORD, 0,   RW, ANY, NONE, "X_Gateway.IpParams.PPPoEEnable", 0) \
+    P(Tr104PPPoEEnable,           LINE,   WORD, 0,   RW, ANY, NONE, "X_Gateway.IpParams.PPPoEEnable", kBoolean) \
     P(Tr104PPPoEAccount,          DEVICE, TEXT, 64,  RW, ANY, NONE, "X_Gateway.IpParams.PPPoEAccount", 0) \
     P(Tr104PPPoEPassword,         DEVICE, TEXT, 64,  RW, ANY, NONE, "X_Gateway.IpParams.PPPoEPassword", ::tr104ctl::kSecret) \
     P(Tr104IpMode,                LINE,   WORD, 0,   RW, MANUAL, NONE, "X_Gateway.IpParams.AddressingMode", 0)
