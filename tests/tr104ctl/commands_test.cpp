@@ -87,6 +87,8 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
         {{"set", kRoot + "VoiceProfile.1.RTP.EthernetPriorityMark", "8"}, tr104ctl::kExitBadValue, "",
          "EthernetPriorityMark: bad value '8': expected a number from 0 to 7"},
         {{"set", kRoot + "X_Gateway.IpParams.PPPoEEnable", "2"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
+        {{"set", kRoot + "X_Gateway.Device.VoiceOperation", "3"}, tr104ctl::kExitBadValue, "",
+         "VoiceOperation: bad value '3': expected a number from 0 to 2"},
         // A set of several pairs is checked whole: one bad pair and nothing is sent.
         {{"set", name1, "Hall", waiting, "7"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
         {{"set", name1, "Hall", kLine1 + "Nope", "1"}, tr104ctl::kExitUnknownPath, "", "unknown parameter"},

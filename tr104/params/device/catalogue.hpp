@@ -13,5 +13,5 @@
 
 #define TR104_CATALOGUE_DEVICE(P) \
     TR104_CATALOGUE_DEVICE_SERVED(P) \
-    P(Tr104VoiceOperation,              DEVICE, WORD, 0, W,  MANUAL, NONE, "X_Gateway.Device.VoiceOperation", 0)
+    P(Tr104VoiceOperation,              DEVICE, WORD, 0, W,  MANUAL, NONE, "X_Gateway.Device.VoiceOperation", kRange(0, 2))
 // clang-format on
