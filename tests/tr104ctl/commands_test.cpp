@@ -89,6 +89,10 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
         {{"set", kRoot + "X_Gateway.IpParams.PPPoEEnable", "2"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
         {{"set", kRoot + "X_Gateway.Device.VoiceOperation", "3"}, tr104ctl::kExitBadValue, "",
          "VoiceOperation: bad value '3': expected a number from 0 to 2"},
+        {{"set", kRoot + "X_Gateway.DigitMapMatchMode", "max"}, tr104ctl::kExitBadValue, "",
+         "DigitMapMatchMode: bad value 'max': expected one of Max, Min"},
+        {{"set", kRoot + "VoiceProfile.1.RTP.LocalPortMin", "65536"}, tr104ctl::kExitBadValue, "",
+         "expected a number from 0 to 65535"},
         // A set of several pairs is checked whole: one bad pair and nothing is sent.
         {{"set", name1, "Hall", waiting, "7"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
         {{"set", name1, "Hall", kLine1 + "Nope", "1"}, tr104ctl::kExitUnknownPath, "", "unknown parameter"},
