@@ -93,6 +93,8 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
          "DigitMapMatchMode: bad value 'max': expected one of Max, Min"},
         {{"set", kRoot + "VoiceProfile.1.RTP.LocalPortMin", "65536"}, tr104ctl::kExitBadValue, "",
          "expected a number from 0 to 65535"},
+        {{"set", kSip + "ProxyServerPort", "70000"}, tr104ctl::kExitBadValue, "",
+         "ProxyServerPort: bad value '70000': expected a number from 0 to 65535"},
         // A set of several pairs is checked whole: one bad pair and nothing is sent.
         {{"set", name1, "Hall", waiting, "7"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
         {{"set", name1, "Hall", kLine1 + "Nope", "1"}, tr104ctl::kExitUnknownPath, "", "unknown parameter"},

@@ -28,21 +28,21 @@
 // clang-format off
 #define TR104_CATALOGUE_SERVERS(P) \
     P(Tr104SipProxyServerIp,                 DEVICE, TEXT, 66, RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.ProxyServer", 0) \
-    P(Tr104SipProxyServerPort,               DEVICE, WORD, 0,  RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.ProxyServerPort", 0) \
+    P(Tr104SipProxyServerPort,               DEVICE, WORD, 0,  RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.ProxyServerPort", kRange(0, 65535)) \
     P(Tr104SipProxyServerTransport,          DEVICE, TEXT, 8,  RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.ProxyServerTransport", kLocal) \
     P(Tr104SipRegistrarServerIp,             DEVICE, TEXT, 66, RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.RegistrarServer", 0) \
-    P(Tr104SipRegistrarServerPort,           DEVICE, WORD, 0,  RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.RegistrarServerPort", 0) \
+    P(Tr104SipRegistrarServerPort,           DEVICE, WORD, 0,  RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.RegistrarServerPort", kRange(0, 65535)) \
     P(Tr104SipRegistrarServerTransport,      DEVICE, TEXT, 8,  RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.RegistrarServerTransport", kLocal) \
     P(Tr104SipOutboundProxyIp,               DEVICE, TEXT, 66, RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.OutboundProxy", 0) \
-    P(Tr104SipOutboundProxyPort,             DEVICE, WORD, 0,  RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.OutboundProxyPort", 0) \
+    P(Tr104SipOutboundProxyPort,             DEVICE, WORD, 0,  RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.OutboundProxyPort", kRange(0, 65535)) \
     P(Tr104SipSecondaryProxyServerIp,        DEVICE, TEXT, 66, RW, SIP_ONLY, SIP, "X_Gateway.SIP.SecondaryProxyServer", 0) \
-    P(Tr104SipSecondaryProxyServerPort,      DEVICE, WORD, 0,  RW, SIP_ONLY, SIP, "X_Gateway.SIP.SecondaryProxyServerPort", 0) \
+    P(Tr104SipSecondaryProxyServerPort,      DEVICE, WORD, 0,  RW, SIP_ONLY, SIP, "X_Gateway.SIP.SecondaryProxyServerPort", kRange(0, 65535)) \
     P(Tr104SipSecondaryProxyServerTransport, DEVICE, TEXT, 8,  RW, SIP_ONLY, SIP, "X_Gateway.SIP.SecondaryProxyServerTransport", kLocal) \
     P(Tr104SipSecondaryRegServerIp,          DEVICE, TEXT, 66, RW, SIP_ONLY, SIP, "X_Gateway.SIP.SecondaryRegistrarServer", 0) \
-    P(Tr104SipSecondaryRegServerPort,        DEVICE, WORD, 0,  RW, SIP_ONLY, SIP, "X_Gateway.SIP.SecondaryRegistrarServerPort", 0) \
+    P(Tr104SipSecondaryRegServerPort,        DEVICE, WORD, 0,  RW, SIP_ONLY, SIP, "X_Gateway.SIP.SecondaryRegistrarServerPort", kRange(0, 65535)) \
     P(Tr104SipSecondaryRegServerTransport,   DEVICE, TEXT, 8,  RW, SIP_ONLY, SIP, "X_Gateway.SIP.SecondaryRegistrarServerTransport", kLocal) \
     P(Tr104SipSecondaryOutboundProxyIp,      DEVICE, TEXT, 66, RW, SIP_ONLY, SIP, "X_Gateway.SIP.SecondaryOutboundProxy", 0) \
-    P(Tr104SipSecondaryOutboundProxyPort,    DEVICE, WORD, 0,  RW, SIP_ONLY, SIP, "X_Gateway.SIP.SecondaryOutboundProxyPort", 0) \
+    P(Tr104SipSecondaryOutboundProxyPort,    DEVICE, WORD, 0,  RW, SIP_ONLY, SIP, "X_Gateway.SIP.SecondaryOutboundProxyPort", kRange(0, 65535)) \
     P(Tr104ActiveSipProxyServer,             DEVICE, TEXT, 66, R,  SIP_ONLY, SIP, "X_Gateway.SIP.ActiveProxyServer", 0)
 // clang-format on
 
