@@ -95,6 +95,10 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
          "expected a number from 0 to 65535"},
         {{"set", kSip + "ProxyServerPort", "70000"}, tr104ctl::kExitBadValue, "",
          "ProxyServerPort: bad value '70000': expected a number from 0 to 65535"},
+        {{"set", kSip + "RegisterRetryInterval", "0"}, tr104ctl::kExitBadValue, "",
+         "RegisterRetryInterval: bad value '0': expected a number from 1 to 2147483647"},
+        {{"set", kRoot + "X_Gateway.SIP.Fax.ProcessMode", "2"}, tr104ctl::kExitBadValue, "",
+         "ProcessMode: bad value '2': expected a number from 0 to 1"},
         // A set of several pairs is checked whole: one bad pair and nothing is sent.
         {{"set", name1, "Hall", waiting, "7"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
         {{"set", name1, "Hall", kLine1 + "Nope", "1"}, tr104ctl::kExitUnknownPath, "", "unknown parameter"},

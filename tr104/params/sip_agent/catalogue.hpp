@@ -22,8 +22,8 @@
     P(Tr104SipExtensions,                    DEVICE, TEXT, 256, R,  SIP_ONLY, SIP, "Capabilities.SIP.Extensions", 0) \
     P(Tr104SipURISchemes,                    DEVICE, TEXT, 256, R,  SIP_ONLY, SIP, "Capabilities.SIP.URISchemes", 0) \
     P(Tr104SipRegistrationPeriod,            DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.RegistrationPeriod", kRange(0, 65535)) \
-    P(Tr104SipReRegistrationHeader,          DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "X_Gateway.SIP.ReRegistrationHeader", 0) \
-    P(Tr104SipRegisterRetryInterval,         DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.RegisterRetryInterval", 0) \
+    P(Tr104SipReRegistrationHeader,          DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "X_Gateway.SIP.ReRegistrationHeader", kRange(0, 2147483647)) \
+    P(Tr104SipRegisterRetryInterval,         DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.RegisterRetryInterval", kRange(1, 2147483647)) \
     P(Tr104SipTimerT1,                       DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.TimerT1", kRange(1, 4294967295)) \
     P(Tr104SipTimerT2,                       DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.TimerT2", kRange(1, 4294967295)) \
     P(Tr104SipTimerT4,                       DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.TimerT4", kRange(1, 4294967295)) \
@@ -45,20 +45,20 @@
 
 // The operator's extension settings. Tr104MaxWaitDelay is accepted without effect under H.248.
 #define TR104_CATALOGUE_SIP_EXTENSIONS_SERVED(P) \
-    P(Tr104JINGCharMode,            DEVICE, WORD, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.JINGCharMode", 0) \
-    P(Tr104CIDHeadField,            DEVICE, BYTE, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.CallerIdFromHeaderField", 0) \
-    P(Tr104CodecAndPtPriority,      DEVICE, BYTE, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.CodecAndPayloadTypePriority", 0) \
+    P(Tr104JINGCharMode,            DEVICE, WORD, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.JINGCharMode", kRange(0, 1)) \
+    P(Tr104CIDHeadField,            DEVICE, BYTE, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.CallerIdFromHeaderField", kRange(0, 1)) \
+    P(Tr104CodecAndPtPriority,      DEVICE, BYTE, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.CodecAndPayloadTypePriority", kRange(0, 1)) \
     P(Tr104AttentedTransferCode,    DEVICE, TEXT, 20, RW, SIP_ONLY,          SIP, "X_Gateway.SIP.AttendedTransferCode", 0) \
     P(Tr104UnattentedTransferCode,  DEVICE, TEXT, 20, RW, SIP_ONLY,          SIP, "X_Gateway.SIP.UnattendedTransferCode", 0) \
-    P(Tr104FaxProcessMode,          DEVICE, BYTE, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.Fax.ProcessMode", 0) \
-    P(Tr104T38SDPType,              DEVICE, BYTE, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.Fax.T38SDPType", 0) \
-    P(Tr104FaxModemAttrFlag,        DEVICE, WORD, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.Fax.FaxModemDetection", 0) \
-    P(Tr104EchoCancelAttrFlag,      DEVICE, WORD, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.Fax.EchoCancellation", 0) \
-    P(Tr104SilenceSuppAttrFlag,     DEVICE, WORD, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.Fax.SilenceSuppression", 0)
+    P(Tr104FaxProcessMode,          DEVICE, BYTE, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.Fax.ProcessMode", kRange(0, 1)) \
+    P(Tr104T38SDPType,              DEVICE, BYTE, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.Fax.T38SDPType", kRange(0, 1)) \
+    P(Tr104FaxModemAttrFlag,        DEVICE, WORD, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.Fax.FaxModemDetection", kBoolean) \
+    P(Tr104EchoCancelAttrFlag,      DEVICE, WORD, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.Fax.EchoCancellation", kBoolean) \
+    P(Tr104SilenceSuppAttrFlag,     DEVICE, WORD, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.Fax.SilenceSuppression", kBoolean)
 
 #define TR104_CATALOGUE_SIP_EXTENSIONS_OWN(P) \
     P(Tr104PromptToneOfNoReg,       DEVICE, BYTE, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.PromptToneWhenNotRegistered", 0) \
-    P(Tr104PbxDailingFlag,          LINE,   WORD, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.Line.{i}.PbxDialing", 0) \
+    P(Tr104PbxDailingFlag,          LINE,   WORD, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.Line.{i}.PbxDialing", kBoolean) \
     P(Tr104PbxDailingNum,           LINE,   TEXT, 9,  RW, SIP_ONLY,          SIP, "X_Gateway.Line.{i}.PbxDialingNumber", 0) \
     P(Tr104CallWaitingOnlyFlash,    DEVICE, WORD, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.CallWaitingOnlyFlash", 0) \
     P(Tr104CallConferenceOnlyFlash, DEVICE, WORD, 0,  RW, SIP_ONLY,          SIP, "X_Gateway.SIP.CallConferenceOnlyFlash", 0) \
