@@ -99,6 +99,8 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
          "RegisterRetryInterval: bad value '0': expected a number from 1 to 2147483647"},
         {{"set", kRoot + "X_Gateway.SIP.Fax.ProcessMode", "2"}, tr104ctl::kExitBadValue, "",
          "ProcessMode: bad value '2': expected a number from 0 to 1"},
+        {{"set", kRoot + "X_Gateway.VBD.SendPacketInterval", "5"}, tr104ctl::kExitBadValue, "",
+         "SendPacketInterval: bad value '5': expected a number from 10 to 60"},
         // A set of several pairs is checked whole: one bad pair and nothing is sent.
         {{"set", name1, "Hall", waiting, "7"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
         {{"set", name1, "Hall", kLine1 + "Nope", "1"}, tr104ctl::kExitUnknownPath, "", "unknown parameter"},

@@ -37,11 +37,11 @@
 #define TR104_CATALOGUE_MEDIA_PROCESSING(P) TR104_CATALOGUE_MEDIA_PROCESSING_SERVED(P) TR104_CATALOGUE_MEDIA_PROCESSING_OWN(P)
 
 #define TR104_CATALOGUE_MEDIA_FAX_SERVED(P) \
-    P(Tr104FaxCtrlMode,               DEVICE, BYTE, 0, RW, BOTH,              SIP_H248, "X_Gateway.Fax.ControlMode", 0) \
+    P(Tr104FaxCtrlMode,               DEVICE, BYTE, 0, RW, BOTH,              SIP_H248, "X_Gateway.Fax.ControlMode", kRange(0, 2)) \
     P(Tr104ProfileFaxPassThrough,     DEVICE, TEXT, 8, RW, SIP_H248_ACCEPTED, SIP,      "VoiceProfile.1.FaxPassThrough", 0) \
-    P(Tr104VbdEnable,                 DEVICE, WORD, 0, RW, BOTH,              SIP_H248, "X_Gateway.VBD.Enable", 0) \
-    P(Tr104VbdTxInterval,             DEVICE, BYTE, 0, RW, BOTH,              SIP_H248, "X_Gateway.VBD.SendPacketInterval", 0) \
-    P(Tr104VbdRxInterval,             DEVICE, BYTE, 0, RW, BOTH,              SIP_H248, "X_Gateway.VBD.ReceivePacketInterval", 0) \
+    P(Tr104VbdEnable,                 DEVICE, WORD, 0, RW, BOTH,              SIP_H248, "X_Gateway.VBD.Enable", kBoolean) \
+    P(Tr104VbdTxInterval,             DEVICE, BYTE, 0, RW, BOTH,              SIP_H248, "X_Gateway.VBD.SendPacketInterval", kRange(10, 60)) \
+    P(Tr104VbdRxInterval,             DEVICE, BYTE, 0, RW, BOTH,              SIP_H248, "X_Gateway.VBD.ReceivePacketInterval", kRange(10, 60)) \
     P(Tr104VbdCodec,                  DEVICE, BYTE, 0, RW, BOTH,              SIP_H248, "X_Gateway.VBD.Codec", 0) \
     P(Tr104FaxT38EventDetectMode,     DEVICE, BYTE, 0, RW, BOTH,              SIP_H248, "VoiceProfile.1.FaxT38.X_Gateway.EventDetectMode", kH248Only) \
     P(Tr104TelEvent2833NegoState,     DEVICE, WORD, 0, RW, ANY,               NONE,     "X_Gateway.TelephoneEvent.RFC2833NegotiationState", 0) \
