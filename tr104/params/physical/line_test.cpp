@@ -269,15 +269,8 @@ int run(const AllTests&, Caller at, u32 nFlag, u32*, const u32* nLocate) noexcep
     if (portInvalid(fn, nLocate)) return kBadArgument;
     if (nFlag != kSet) return badFlag(fn, nFlag);
     const u32 port = nLocate[kPortIndex];
-    for (const char* test : {"Outer_Line_Test", "Inner_Line_Test"}) {
-        char selector[TR104_TEST_TEXT_SIZE];
-        char requested[TR104_TEST_TEXT_SIZE];
-        std::strcpy(selector, test);
-        std::strcpy(requested, kStateRequested);
-        LocalLocate loc(port);
-        if (Tr104PhysicalInterfaceTestSelector(1, selector, loc.port()) != kOk) return kFailed;
-        if (Tr104PhysicalInterfaceTestState(1, requested, loc.port()) != kOk) return kFailed;
-    }
+    for (const char* test : {"Outer_Line_Test", "Inner_Line_Test"})
+        if (startTest(port, test) != kOk) return kFailed;
     return kOk;
 }
 

@@ -359,16 +359,6 @@ bool dialTonePowerFlags(u32 port, u32& flags) noexcept {
 
 // ---------------------------------------------------------------- verdicts
 
-// Starts the test whose results a verdict reads: its selector, then "Requested".
-int startTest(u32 port, const char* selector) noexcept {
-    char text[TR104_TEST_TEXT_SIZE];
-    char requested[TR104_TEST_TEXT_SIZE] = "Requested";
-    std::strcpy(text, selector);
-    LocalLocate loc(port);
-    if (Tr104PhysicalInterfaceTestSelector(1, text, loc.port()) != kOk) return kFailed;
-    return Tr104PhysicalInterfaceTestState(1, requested, loc.port()) == kOk ? kOk : kFailed;
-}
-
 // A verdict: whether flags read their all-good values (pass 1, else 0).
 struct FlagsIs {
     int (*flags)(int, unsigned int*, int*) noexcept;

@@ -4,8 +4,9 @@
 // a word is read whole and a text is never seen half written.
 #pragma once
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -61,5 +62,16 @@ struct LocalLocate {
     unsigned int* line() noexcept { return entries; }
     int* port() noexcept { return reinterpret_cast<int*>(entries); }
 };
+
+// Starts a line test of the port as a caller would: its selector, then "Requested" (the port's test
+// functions with a local nLocate, so the caller's array is never written).
+inline int startTest(u32 port, const char* selector) noexcept {
+    char text[TR104_TEST_TEXT_SIZE];
+    char requested[TR104_TEST_TEXT_SIZE] = "Requested";
+    std::snprintf(text, sizeof text, "%s", selector);
+    LocalLocate loc(port);
+    if (Tr104PhysicalInterfaceTestSelector(1, text, loc.port()) != 0) return -1;
+    return Tr104PhysicalInterfaceTestState(1, requested, loc.port()) == 0 ? 0 : -1;
+}
 
 }  // namespace tr104::param::physical
