@@ -40,6 +40,7 @@ private:
 struct LatencyRow {
     long delayUs;
     double blockingP50Us, getP50Us, blockingP99Us, getP99Us;
+    double floorP50Us;  // the blocking round trip inside the lock and the drain's status read
 };
 void addLatencyRow(const LatencyRow& row);
 const std::vector<LatencyRow>& latencyRows();

@@ -2,10 +2,16 @@
 // machine: a blocking send and a blocking receive of the same request frame,
 // answered by the same simulated voice process after the same delay. The two
 // are interleaved, so that both see the same machine, and compared as ratios.
+// A third round trip, interleaved with them, adds to the blocking one the
+// system calls every exchange makes around it whatever its wait: taking and
+// releasing the request lock and reading the reply queue's status for the
+// drain. It is the floor of the get itself, so the report shows how much of
+// the get's cost is its wait and how much those steps.
 // Also: how long a get waits for a voice process that never answers, and how
 // much processor time that wait costs.
 #include <benchmark/benchmark.h>
 #include <sys/msg.h>
+#include <sys/sem.h>
 
 #include <chrono>
 #include <cstring>
@@ -21,25 +27,42 @@ bool blockingExchange() {
     return msgrcv(gTr104RcvOutMsgQueueId, &frame, TR104_FRAME_TEXT_SIZE, 0, 0) == TR104_FRAME_TEXT_SIZE;
 }
 
+// The blocking round trip inside the steps the exchange keeps: the lock taken as the exchange takes
+// a free one, the reply queue's status read once (an empty queue), the lock released.
+bool lockedBlockingExchange() {
+    sembuf take{0, -1, SEM_UNDO | IPC_NOWAIT};
+    if (semop(gTr104RcvMsgQueueSemId, &take, 1) != 0) return false;
+    msqid_ds ds{};
+    const bool ok = msgctl(gTr104RcvOutMsgQueueId, IPC_STAT, &ds) == 0 && ds.msg_qnum == 0 && blockingExchange();
+    sembuf give{0, 1, SEM_UNDO};
+    return semop(gTr104RcvMsgQueueSemId, &give, 1) == 0 && ok;
+}
+
 void BM_GetAgainstBlockingExchange(benchmark::State& state) {
     const long delayUs = state.range(0);
     bench::sim().setReplyDelay(std::chrono::microseconds(delayUs));
-    std::vector<long long> blocking, get;
-    blocking.reserve(static_cast<std::size_t>(state.max_iterations));
-    get.reserve(static_cast<std::size_t>(state.max_iterations));
+    std::vector<long long> blocking, locked, get;
+    for (auto* samples : {&blocking, &locked, &get}) samples->reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
         long long t0 = bench::nowNs();
         if (!blockingExchange()) state.SkipWithError("blocking exchange failed");
         long long t1 = bench::nowNs();
-        if (bench::timedGet() != 0) state.SkipWithError("get failed");
+        if (!lockedBlockingExchange()) state.SkipWithError("blocking exchange under the lock failed");
         long long t2 = bench::nowNs();
+        if (bench::timedGet() != 0) state.SkipWithError("get failed");
+        long long t3 = bench::nowNs();
         blocking.push_back(t1 - t0);
-        get.push_back(t2 - t1);
-        state.SetIterationTime(static_cast<double>(t2 - t1) / 1e9);
+        locked.push_back(t2 - t1);
+        get.push_back(t3 - t2);
+        state.SetIterationTime(static_cast<double>(t3 - t2) / 1e9);
     }
     bench::sim().setReplyDelay(std::chrono::microseconds(0));
-    bench::LatencyRow row{delayUs, bench::percentile(blocking, 50) / 1e3, bench::percentile(get, 50) / 1e3,
-                          bench::percentile(blocking, 99) / 1e3, bench::percentile(get, 99) / 1e3};
+    bench::LatencyRow row{delayUs,
+                          bench::percentile(blocking, 50) / 1e3,
+                          bench::percentile(get, 50) / 1e3,
+                          bench::percentile(blocking, 99) / 1e3,
+                          bench::percentile(get, 99) / 1e3,
+                          bench::percentile(locked, 50) / 1e3};
     bench::addLatencyRow(row);
     state.counters["blocking_p50_us"] = row.blockingP50Us;
     state.counters["get_p50_us"] = row.getP50Us;
@@ -47,6 +70,8 @@ void BM_GetAgainstBlockingExchange(benchmark::State& state) {
     state.counters["blocking_p99_us"] = row.blockingP99Us;
     state.counters["get_p99_us"] = row.getP99Us;
     state.counters["p99_ratio"] = row.getP99Us / row.blockingP99Us;
+    state.counters["floor_p50_us"] = row.floorP50Us;
+    state.counters["floor_p50_ratio"] = row.floorP50Us / row.blockingP50Us;
 }
 // Reply delays in microseconds, with enough round trips for a steady 99th percentile.
 BENCHMARK(BM_GetAgainstBlockingExchange)->Arg(0)->Iterations(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -101,13 +101,17 @@ bool captureTimedRequest() {
 void printSummary() {
     if (latencyRows().empty()) return;
     std::printf("\nGet latency against the blocking exchange of this run (targets: p50 <= 1.2x, p99 <= 1.5x)\n");
-    std::printf("%10s %12s %10s %7s %12s %10s %7s  %s\n", "delay", "blocking p50", "get p50", "ratio", "blocking p99",
-                "get p99", "ratio", "met");
+    std::printf("%10s %12s %10s %7s %12s %10s %7s  %-4s %10s %7s\n", "delay", "blocking p50", "get p50", "ratio",
+                "blocking p99", "get p99", "ratio", "met", "floor p50", "ratio");
     for (const auto& r : latencyRows()) {
         const double r50 = r.getP50Us / r.blockingP50Us, r99 = r.getP99Us / r.blockingP99Us;
-        std::printf("%8ldus %10.1fus %8.1fus %7.2f %10.1fus %8.1fus %7.2f  %s\n", r.delayUs, r.blockingP50Us,
-                    r.getP50Us, r50, r.blockingP99Us, r.getP99Us, r99, (r50 <= 1.2 && r99 <= 1.5) ? "yes" : "NO");
+        std::printf("%8ldus %10.1fus %8.1fus %7.2f %10.1fus %8.1fus %7.2f  %-4s %8.1fus %7.2f\n", r.delayUs,
+                    r.blockingP50Us, r.getP50Us, r50, r.blockingP99Us, r.getP99Us, r99,
+                    (r50 <= 1.2 && r99 <= 1.5) ? "yes" : "NO", r.floorP50Us, r.floorP50Us / r.blockingP50Us);
     }
+    std::printf("(floor: the blocking exchange with the system calls every exchange makes around it, the request\n"
+                " lock's take and release and the drain's status read; where polling gains nothing over a blocking\n"
+                " receive, as on one processor, the get's p50 ratio cannot go below the floor's)\n");
 }
 
 }  // namespace
