@@ -17,9 +17,13 @@
 // partner: each slot is given to one worker of a process, and a pair is read
 // back only after both of its pieces were set.
 //
+// Under H.248 (--protocol h248) the voice process is the simulated gateway and
+// the rows are those of that protocol; the server and credential pairs are the
+// SIP agent's, so only plain values are soaked there.
+//
 // Prints calls, calls per second, failed calls and wrong read-backs; the exit
 // status is 1 on any wrong read-back (or when nothing could be called).
-// Usage: tr104soak [--processes N] [--threads M] [--seconds S] [--verbose]
+// Usage: tr104soak [--protocol sip|h248] [--processes N] [--threads M] [--seconds S] [--verbose]
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/msg.h>
@@ -60,6 +64,7 @@ constexpr std::size_t kTextMax = 64;
 constexpr std::size_t kHostSize = 66;
 
 struct Options {
+    tr104sim::Protocol protocol = tr104sim::Protocol::Sip;
     int processes = 4;
     int threads = 4;
     double seconds = 10;
@@ -91,10 +96,19 @@ struct Value {
     char text[tr104ctl::kMaxTextSize]{};
 };
 
+// The protocol of the run, set before the first client starts.
+tr104sim::Protocol gProtocol = tr104sim::Protocol::Sip;
+
 bool plainKind(const Row& row) {
     if (row.kind() != Kind::Word && row.kind() != Kind::Text) return false;
     if (!row.readable() || !row.writable() || row.secret()) return false;
-    if (row.traits & (tr104ctl::kH248Only | tr104ctl::kSlow | tr104ctl::kLocal)) return false;
+    if (row.traits & (tr104ctl::kSlow | tr104ctl::kLocal)) return false;
+    // Rows of the other protocol, and under H.248 those whose set has no effect or stays in the
+    // calling process.
+    const unsigned otherProtocol = gProtocol == tr104sim::Protocol::H248
+                                       ? tr104ctl::kSipOnly | tr104ctl::kSetSipOnly | tr104ctl::kLocalUnderH248
+                                       : tr104ctl::kH248Only;
+    if (row.traits & otherProtocol) return false;
     // The protocol switch restarts the voice service, and the line tests start tests.
     for (std::string_view avoid : {"Protocol", ".Tests."})
         if (row.path.find(avoid) != std::string_view::npos) return false;
@@ -311,7 +325,8 @@ void quiet(bool verbose) {
 }
 
 bool startClient(unsigned kind) {
-    __atomic_store_n(&gTr104CurrProtocolType, TR104_PROTOCOL_SIP, __ATOMIC_RELAXED);
+    const unsigned protocol = gProtocol == tr104sim::Protocol::H248 ? TR104_PROTOCOL_H248 : TR104_PROTOCOL_SIP;
+    __atomic_store_n(&gTr104CurrProtocolType, protocol, __ATOMIC_RELAXED);
     return Tr104VoiceCfgInit(kind) == 0;
 }
 
@@ -328,7 +343,7 @@ pid_t startVoiceProcess() {
         sigaddset(&stop, SIGTERM);
         sigprocmask(SIG_BLOCK, &stop, nullptr);
         tr104sim::Simulator sim;
-        tr104sim::Store store(tr104sim::Protocol::Sip);
+        tr104sim::Store store(gProtocol);
         tr104sim::installAll(store);
         sim.setResponder(store.responder());
         sim.setRecording(false);
@@ -368,7 +383,9 @@ std::vector<Plain> probeInChild(bool verbose) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: tr104soak [--processes N (1-%d)] [--threads M] [--seconds S] [--verbose]\n",
+    std::fprintf(stderr,
+                 "usage: tr104soak [--protocol sip|h248] [--processes N (1-%d)] [--threads M] [--seconds S] "
+                 "[--verbose]\n",
                  kMaxProcesses);
     return 2;
 }
@@ -398,7 +415,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
-        if (a == "--processes" && more) o.processes = std::atoi(argv[++i]);
+        if (a == "--protocol" && more) {
+            const std::string_view name = argv[++i];
+            if (name == "sip") o.protocol = tr104sim::Protocol::Sip;
+            else if (name == "h248") o.protocol = tr104sim::Protocol::H248;
+            else return usage();
+        } else if (a == "--processes" && more) o.processes = std::atoi(argv[++i]);
         else if (a == "--threads" && more) o.threads = std::atoi(argv[++i]);
         else if (a == "--seconds" && more) o.seconds = std::atof(argv[++i]);
         else if (a == "--verbose") o.verbose = true;
@@ -406,6 +428,11 @@ int main(int argc, char** argv) {
     }
     if (o.processes < 1 || o.processes > kMaxProcesses || o.threads < 1 || o.threads > 64 || o.seconds <= 0)
         return usage();
+    gProtocol = o.protocol;
+    // The server and credential pairs are the SIP agent's.
+    const bool sip = o.protocol == tr104sim::Protocol::Sip;
+    const std::size_t serverPairs = sip ? std::size(kServers) : 0;
+    const unsigned credentialPairs = sip ? TR104_LINE_COUNT : 0;
 
     // A private IPC namespace (the fixed keys are the gateway's), a scratch configuration directory
     // and a restart command that does nothing.
@@ -434,14 +461,18 @@ int main(int argc, char** argv) {
         waitpid(voice, nullptr, 0);
         return 1;
     }
+    if (o.verbose)
+        for (const Plain& v : plains)
+            std::fprintf(stderr, "soaked: %s (record %u)\n", tr104ctl::pathOf(*v.row, v.locate).c_str(), v.group);
     const int workers = o.processes * o.threads;
     std::vector<unsigned> groups;
     for (const Plain& v : plains) groups.push_back(v.group);
     std::sort(groups.begin(), groups.end());
     const auto records = std::unique(groups.begin(), groups.end()) - groups.begin();
-    std::printf("%d processes x %d threads for %.1f s: %zu plain values in %td records, %zu server pairs, "
-                "2 credential pairs\n",
-                o.processes, o.threads, o.seconds, plains.size(), records, std::size(kServers));
+    std::printf("%s, %d processes x %d threads for %.1f s: %zu plain values in %td records, %zu server pairs, "
+                "%u credential pairs\n",
+                sip ? "SIP" : "H.248", o.processes, o.threads, o.seconds, plains.size(), records, serverPairs,
+                credentialPairs);
     std::fflush(stdout);
 
     int results[2];
@@ -466,10 +497,10 @@ int main(int argc, char** argv) {
                     const int owner = static_cast<int>(v.group % static_cast<unsigned>(workers));
                     if (owner / o.threads == p) ws[owner % o.threads].plains.push_back(&v);
                 }
-                for (std::size_t s = 0; s < std::size(kServers); ++s)
+                for (std::size_t s = 0; s < serverPairs; ++s)
                     if (static_cast<int>((s + 1) % workers) / o.threads == p)
                         ws[(s + 1) % workers % o.threads].servers.push_back(&kServers[s]);
-                for (unsigned line = 1; line <= TR104_LINE_COUNT; ++line)
+                for (unsigned line = 1; line <= credentialPairs; ++line)
                     if (static_cast<int>((line - 1) % o.processes) == p)
                         ws[o.threads - 1].credentialLines.push_back(line);
                 std::vector<std::thread> threads;
