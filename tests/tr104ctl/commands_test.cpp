@@ -101,6 +101,12 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
          "ProcessMode: bad value '2': expected a number from 0 to 1"},
         {{"set", kRoot + "X_Gateway.VBD.SendPacketInterval", "5"}, tr104ctl::kExitBadValue, "",
          "SendPacketInterval: bad value '5': expected a number from 10 to 60"},
+        {{"set", kLine1 + "Enable", "enabled"}, tr104ctl::kExitBadValue, "",
+         kLine1 + "Enable: bad value 'enabled': expected one of Enabled, Disabled"},
+        {{"set", kLine2 + "Enable", "Disabled"}, 0, "", ""},
+        {{"set", kLine1 + "PhyReferenceList", "3"}, tr104ctl::kExitBadValue, "",
+         "PhyReferenceList: bad value '3': expected one of 1, 2"},
+        {{"set", kLine1 + "PhyReferenceList", "1"}, 0, "", ""},
         // A set of several pairs is checked whole: one bad pair and nothing is sent.
         {{"set", name1, "Hall", waiting, "7"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
         {{"set", name1, "Hall", kLine1 + "Nope", "1"}, tr104ctl::kExitUnknownPath, "", "unknown parameter"},
@@ -147,14 +153,15 @@ TEST_F(CtlCommands, SetsAreAppliedInOrderAndAFailureStopsTheRest) {
     ASSERT_EQ(ctl({"set", name1, "First", name2, "Second", name1, "Third"}).rc, 0);
     EXPECT_EQ(ctl({"get", name1, name2}).out, name1 + " = Third\n" + name2 + " = Second\n");
 
-    // The library refuses the first (its enable texts are compared with case): the second is not
-    // sent, and both are reported.
+    // The library refuses the first (a codec it does not know; the tool leaves the codec names to it,
+    // which compares them without case and takes the empty text too): the second is not sent, and
+    // both are reported.
     sim.clearRequests();
-    const std::string enable = kLine1 + "Enable";
+    const std::string codec = kRoot + "X_Gateway.Line.1.Codec.List.1.Codec";
     const std::string waiting = kLine1 + "CallingFeatures.CallWaitingEnable";
-    const Outcome got = ctl({"set", enable, "enabled", waiting, "0"});
+    const Outcome got = ctl({"set", codec, "G.711", waiting, "0"});
     EXPECT_EQ(got.rc, tr104ctl::kExitBadValue);
-    EXPECT_EQ(got.err, "tr104ctl: " + enable + ": the library refused the value as a bad argument\n" + "tr104ctl: " +
+    EXPECT_EQ(got.err, "tr104ctl: " + codec + ": the library refused the value as a bad argument\n" + "tr104ctl: " +
                            waiting + ": not set: an earlier set failed\n");
     EXPECT_EQ(parameterRequests(), 0u);
     EXPECT_EQ(ctl({"get", waiting}).out, "1\n");

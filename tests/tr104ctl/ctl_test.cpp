@@ -215,8 +215,8 @@ TEST_F(Ctl, BadValuesAreRefusedAndNothingIsSent) {
         {{"set", kLine1 + "CallingFeatures.CallerIDName", std::string(66, 'n')}, "bad value: at most 65 characters"},
         {{"set", kRoot + "Capabilities.RTCP", "1"}, "Capabilities.RTCP: not allowed: the parameter is read-only", tr104ctl::kExitNotAllowed},
         {{"get", registerLine}, "Register: not allowed: the parameter is write-only", tr104ctl::kExitNotAllowed},
-        // The library's own check: the enable texts are compared with case.
-        {{"set", kLine1 + "Enable", "enabled"}, "the library refused the value as a bad argument"},
+        // The library's own check: a codec name it does not know (the tool leaves the names to it).
+        {{"set", kRoot + "X_Gateway.Line.1.Codec.List.1.Codec", "G.711"}, "the library refused the value as a bad argument"},
     };
     for (const auto& c : cases) {
         Result got{};

@@ -8,7 +8,7 @@
 
 // clang-format off
 #define TR104_CATALOGUE_LINE_STATE(P) \
-    P(Tr104LineEnable,       LINE, TEXT, 16, RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.Enable", 0) \
+    P(Tr104LineEnable,       LINE, TEXT, 16, RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.Enable", kOneOf("Enabled|Disabled")) \
     P(Tr104LineRegStatus,    LINE, TEXT, 32, R,  BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.Status", 0) \
     P(Tr104LineCallStatus,   LINE, TEXT, 48, R,  BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.CallState", kSipOnly) \
     P(Tr104LineDisplayName,  LINE, TEXT, 66, RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.CallingFeatures.CallerIDName", kSipOnly) \
@@ -59,6 +59,6 @@
     P(Tr104LineURI,                        LINE, TEXT, 66, RW, SIP_ONLY,          SIP, "VoiceProfile.1.Line.{i}.SIP.URI", 0) \
     P(Tr104LineAuthUserName,               LINE, TEXT, 66, RW, SIP_ONLY,          SIP, "VoiceProfile.1.Line.{i}.SIP.AuthUserName", 0) \
     P(Tr104LineAuthPassword,               LINE, TEXT, 66, RW, SIP_ONLY,          SIP, "VoiceProfile.1.Line.{i}.SIP.AuthPassword", kSecret) \
-    P(Tr104PhyReferenceList,               LINE, TEXT, 32, RW, MANUAL,            SIP, "VoiceProfile.1.Line.{i}.PhyReferenceList", kSipOnly) \
+    P(Tr104PhyReferenceList,               LINE, TEXT, 32, RW, MANUAL,            SIP, "VoiceProfile.1.Line.{i}.PhyReferenceList", kSipOnly | kOneOf("1|2")) \
     P(Tr104LineAuthUserNameAndURIForTr069, LINE, TEXT, 66, W,  SIP_ONLY,          SIP, "X_Gateway.Line.{i}.AuthUserNameAndURI", 0)
 // clang-format on
