@@ -3,6 +3,7 @@
 // a table cannot show (the order of sets, the dump's order, a failed write).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "support/sim_fixture.hpp"
 #include "tools/tr104ctl/ctl.hpp"
+#include "tr104/tr104.h"
 #include "tr104ctl/run_ctl.hpp"
 
 namespace {
@@ -47,6 +49,8 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
     const std::string protocol = kRoot + "VoiceProfile.1.SignalingProtocol";
     const std::string lines = kRoot + "Capabilities.MaxLineCount";
     const std::string reg = kRoot + "X_Gateway.Line.1.Register";
+    const std::string ip = kRoot + "X_Gateway.IpParams.";
+    const std::string badAddress = ": expected an IPv4 address in dotted form, such as 192.168.1.1";
     const struct {
         std::vector<std::string> args;
         int rc;
@@ -57,6 +61,12 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
         {{"get", lines, kLine1 + "Enable"}, 0, lines + " = 2\n" + kLine1 + "Enable = Enabled\n", ""},
         // One failure does not stop the others; the status is the first failure's.
         {{"get", kLine1 + "Nope", lines}, tr104ctl::kExitUnknownPath, lines + " = 2\n", kLine1 + "Nope: unknown parameter"},
+        // Addresses in dotted form, alone, as lines and in JSON (a string).
+        {{"get", ip + "ExternalIPAddress"}, 0, "192.168.100.2\n", ""},
+        {{"get", ip + "SubnetMask", ip + "DefaultGateway"}, 0,
+         ip + "SubnetMask = 255.255.255.0\n" + ip + "DefaultGateway = 192.168.100.1\n", ""},
+        {{"--json", "get", ip + "DNSServer2"}, 0,
+         "[\n{\"path\":\"" + ip + "DNSServer2\",\"value\":\"192.168.100.54\",\"type\":\"IPv4Address\",\"access\":\"read-write\"}\n]\n", ""},
         {{"get", reg, lines}, tr104ctl::kExitNotAllowed, lines + " = 2\n", reg + ": not allowed: the parameter is write-only"},
         // JSON: one object per parameter, numbers and booleans as such.
         {{"--json", "get", lines}, 0, "[\n{\"path\":\"" + lines + "\",\"value\":2,\"type\":\"unsignedInt\",\"access\":\"read\"}\n]\n", ""},
@@ -68,6 +78,7 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
         {{"list", reg}, 0, reg + " unsignedInt write-only SIP,H.248\n", ""},
         {{"list", mode}, 0, mode + " string(15) read-write SIP,H.248 FSK|DTMF\n", ""},
         {{"list", kSip + "DSCPMark"}, 0, kSip + "DSCPMark unsignedInt[0:63] read-write SIP\n", ""},
+        {{"list", ip + "DNSServer1"}, 0, ip + "DNSServer1 IPv4Address read-write SIP,H.248\n", ""},
         {{"list", "--json", mode}, 0,
          "[\n{\"path\":\"" + mode + "\",\"type\":\"string(15)\",\"access\":\"read-write\",\"protocols\":[\"SIP\",\"H.248\"],"
          "\"values\":[\"FSK\",\"DTMF\"]}\n]\n", ""},
@@ -87,6 +98,19 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
         {{"set", kRoot + "VoiceProfile.1.RTP.EthernetPriorityMark", "8"}, tr104ctl::kExitBadValue, "",
          "EthernetPriorityMark: bad value '8': expected a number from 0 to 7"},
         {{"set", kRoot + "X_Gateway.IpParams.PPPoEEnable", "2"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
+        // An address only in the strict dotted form: the decimal word (which differs between host byte
+        // orders), short forms, other bases, leading zeros and anything around it are refused.
+        {{"set", ip + "ExternalIPAddress", "3232235777"}, tr104ctl::kExitBadValue, "",
+         ip + "ExternalIPAddress: bad value '3232235777'" + badAddress},
+        {{"set", ip + "SubnetMask", "255.255.255"}, tr104ctl::kExitBadValue, "", "bad value '255.255.255'" + badAddress},
+        {{"set", ip + "DefaultGateway", "192.168.1.256"}, tr104ctl::kExitBadValue, "", "bad value '192.168.1.256'" + badAddress},
+        {{"set", ip + "DNSServer1", " 8.8.8.8"}, tr104ctl::kExitBadValue, "", "bad value ' 8.8.8.8'" + badAddress},
+        {{"set", ip + "DNSServer1", "8.8.8.8x"}, tr104ctl::kExitBadValue, "", "bad value '8.8.8.8x'" + badAddress},
+        {{"set", ip + "DNSServer2", "010.0.0.1"}, tr104ctl::kExitBadValue, "", "bad value '010.0.0.1'" + badAddress},
+        {{"set", ip + "DNSServer2", "0x7f.0.0.1"}, tr104ctl::kExitBadValue, "", "bad value '0x7f.0.0.1'" + badAddress},
+        {{"set", ip + "DNSServer2", "1.2.3.4.5"}, tr104ctl::kExitBadValue, "", "bad value '1.2.3.4.5'" + badAddress},
+        {{"set", ip + "DNSServer2", "::1"}, tr104ctl::kExitBadValue, "", "bad value '::1'" + badAddress},
+        {{"set", ip + "DNSServer2", ""}, tr104ctl::kExitBadValue, "", "bad value ''" + badAddress},
         {{"set", kRoot + "X_Gateway.Device.VoiceOperation", "3"}, tr104ctl::kExitBadValue, "",
          "VoiceOperation: bad value '3': expected a number from 0 to 2"},
         {{"set", kRoot + "X_Gateway.DigitMapMatchMode", "max"}, tr104ctl::kExitBadValue, "",
@@ -144,6 +168,38 @@ TEST_F(CtlCommands, TypedValuesReachTheVoiceProcessAsTheLibraryTakesThem) {
     const std::string mode = kRoot + "X_Gateway.Line.2.CallerIdMode";
     ASSERT_EQ(ctl({"set", mode, "DTMF"}).rc, 0);
     EXPECT_EQ(ctl({"get", mode}).out, "DTMF\n");
+}
+
+// The library's address word holds the address's bytes in memory order (network byte order): a dotted
+// text set through the tool reads back through the C function as those bytes, and the other way, on
+// either host byte order (this runs on the big-endian target too).
+TEST_F(CtlCommands, AddressesCrossBetweenDottedTextAndTheLibrarysWordByteForByte) {
+    using Bytes = std::array<unsigned char, 4>;
+    const auto bytesOf = [](unsigned int word) {
+        Bytes b{};
+        std::memcpy(b.data(), &word, sizeof word);
+        return b;
+    };
+    const std::string ip = kRoot + "X_Gateway.IpParams.";
+    const Outcome set = ctl({"set", ip + "ExternalIPAddress", "10.20.30.40", ip + "SubnetMask", "255.255.240.0",
+                             ip + "DNSServer2", "1.2.3.254"});
+    ASSERT_EQ(set.rc, 0) << set.err;
+    unsigned int word = 0;
+    ASSERT_EQ(Tr104IpAddrConfig(0, &word), 0);
+    EXPECT_EQ(bytesOf(word), (Bytes{10, 20, 30, 40}));
+    ASSERT_EQ(Tr104NetMaskConfig(0, &word), 0);
+    EXPECT_EQ(bytesOf(word), (Bytes{255, 255, 240, 0}));
+    ASSERT_EQ(Tr104DnsIpConfig2(0, &word), 0);
+    EXPECT_EQ(bytesOf(word), (Bytes{1, 2, 3, 254}));
+
+    const Bytes dns{172, 16, 0, 9};
+    std::memcpy(&word, dns.data(), sizeof word);
+    ASSERT_EQ(Tr104DnsIpConfig1(1, &word), 0);
+    EXPECT_EQ(ctl({"get", ip + "DNSServer1"}).out, "172.16.0.9\n");
+    const Outcome dump = ctl({"dump", ip});
+    EXPECT_NE(dump.out.find(ip + "ExternalIPAddress = 10.20.30.40\n" + ip + "SubnetMask = 255.255.240.0\n"), std::string::npos)
+        << dump.out;
+    EXPECT_NE(dump.out.find(ip + "DNSServer1 = 172.16.0.9\n" + ip + "DNSServer2 = 1.2.3.254\n"), std::string::npos) << dump.out;
 }
 
 TEST_F(CtlCommands, SetsAreAppliedInOrderAndAFailureStopsTheRest) {

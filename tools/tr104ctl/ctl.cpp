@@ -1,6 +1,7 @@
 // tr104ctl's commands over the parameter table.
 #include "tools/tr104ctl/ctl.hpp"
 
+#include <arpa/inet.h>
 #include <time.h>
 
 #include <algorithm>
@@ -107,6 +108,29 @@ void putJsonText(std::FILE* out, std::string_view text) {
 
 std::string_view textOf(const char* text, std::size_t size) { return {text, strnlen(text, size)}; }
 
+// An address word holds the address's bytes in order (network byte order), so it is copied as it lies
+// into and out of an in_addr: the same on either host byte order. The dotted text is inet_pton's
+// strict form: four decimal parts of 0 to 255 without leading zeros, nothing before or after.
+struct DottedAddress {
+    char text[INET_ADDRSTRLEN] = {};
+    explicit DottedAddress(unsigned int word) noexcept {
+        in_addr a{};
+        std::memcpy(&a, &word, sizeof word);
+        if (inet_ntop(AF_INET, &a, text, sizeof text) == nullptr) text[0] = '\0';
+    }
+};
+static_assert(sizeof(in_addr) == sizeof(unsigned int));
+
+bool parseAddress(std::string_view text, unsigned int& out) {
+    char copy[INET_ADDRSTRLEN] = {};
+    if (text.size() >= sizeof copy || text.find('\0') != std::string_view::npos) return false;
+    std::memcpy(copy, text.data(), text.size());
+    in_addr a{};
+    if (inet_pton(AF_INET, copy, &a) != 1) return false;
+    std::memcpy(&out, &a, sizeof out);
+    return true;
+}
+
 // Calls f for each of a OneOf row's names.
 template <class F>
 void eachName(const Row& row, F f) {
@@ -144,7 +168,10 @@ struct Value {
             return;
         }
         switch (row.kind()) {
-            case Kind::Word: std::fprintf(out, "%u", word); break;
+            case Kind::Word:
+                if (row.type == Type::Ipv4) std::fputs(DottedAddress(word).text, out);
+                else std::fprintf(out, "%u", word);
+                break;
             case Kind::Signed: std::fprintf(out, "%d", static_cast<int>(word)); break;
             case Kind::Byte: std::fprintf(out, "%u", byte); break;
             case Kind::Float: std::fprintf(out, "%g", static_cast<double>(real)); break;
@@ -152,12 +179,13 @@ struct Value {
             case Kind::WordList: printWords(row, out); break;
         }
     }
-    // As a JSON value: numbers and booleans as such, texts and lists as strings.
+    // As a JSON value: numbers and booleans as such, texts, addresses and lists as strings.
     void printJson(const Row& row, std::FILE* out) const {
         if (row.secret()) return putJsonText(out, kMask);
         switch (row.kind()) {
             case Kind::Word:
                 if (row.type == Type::Boolean && word <= 1) std::fputs(word != 0 ? "true" : "false", out);
+                else if (row.type == Type::Ipv4) putJsonText(out, DottedAddress(word).text);
                 else std::fprintf(out, "%u", word);
                 break;
             case Kind::Float:
@@ -472,6 +500,8 @@ private:
                 if (row.type == Type::Boolean) {
                     ok = text == "0" || text == "1" || text == "false" || text == "true";
                     value.word = (text == "1" || text == "true") ? 1 : 0;
+                } else if (row.type == Type::Ipv4) {
+                    ok = parseAddress(text, value.word);
                 } else {
                     ok = parseNumber(text, 0xFFFFFFFFu, value.word) && inRange(row, value.word);
                 }
@@ -516,6 +546,7 @@ private:
         switch (row.kind()) {
             case Kind::Word:
                 expected = row.type == Type::Boolean ? "expected a boolean: 0, 1, false or true"
+                           : row.type == Type::Ipv4  ? "expected an IPv4 address in dotted form, such as 192.168.1.1"
                            : row.type == Type::Range ? "expected a number from " + std::to_string(row.min) + " to " + std::to_string(row.max)
                                                      : "expected an unsigned number";
                 break;
@@ -708,6 +739,7 @@ void printHelp(std::FILE* out) {
                  "the gateway's own parameters are below %sX_Gateway.\n"
                  "Numbers are decimal; a boolean is 0, 1, false or true; an enumeration takes the names\n"
                  "that list shows. Texts are printed with control characters as \\xNN and \\ as \\\\.\n"
+                 "An IPv4 address is given and shown in dotted form, such as 192.168.1.1.\n"
                  "Passwords are never printed: they show as %.*s. A password given as - is read\n"
                  "from the first line of standard input.\n"
                  "Values that the library keeps in each process (the profile's name, say) show\n"

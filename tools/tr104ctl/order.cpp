@@ -135,7 +135,9 @@ std::string typeName(const Row& row) {
         return std::string(base) + "[" + std::to_string(row.min) + ":" + std::to_string(row.max) + "]";
     };
     switch (row.kind()) {
-        case Kind::Word: return row.type == Type::Boolean ? "boolean" : ranged("unsignedInt");
+        case Kind::Word:
+            if (row.type == Type::Ipv4) return "IPv4Address";  // the data model's named type: string(15), dotted
+            return row.type == Type::Boolean ? "boolean" : ranged("unsignedInt");
         case Kind::Byte: return row.type == Type::Range ? ranged("unsignedInt") : "unsignedInt[0:255]";
         case Kind::Signed: return ranged("int");
         case Kind::Float: return "decimal";

@@ -28,6 +28,7 @@ std::string notes(const tr104ctl::Row& row) {
     std::string text;
     const auto add = [&](const char* what) { text += text.empty() ? what : std::string("; ") + what; };
     if (row.secret()) add("secret: never shown");
+    if (row.type == tr104ctl::Type::Ipv4) add("dotted text (192.168.1.1); the function's word is in network byte order");
     if (row.traits & tr104ctl::kLocal) add("kept by each calling process");
     if (row.traits & tr104ctl::kLocalUnderH248) add("kept by each calling process under H.248");
     if (row.traits & tr104ctl::kSetSipOnly) add("a set has no effect under H.248");

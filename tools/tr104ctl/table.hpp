@@ -93,11 +93,13 @@ enum class Type : std::uint8_t {
     Boolean,  // a word that is 0 or 1; given as 0, 1, false or true
     Range,    // a word, signed word or byte from min to max
     OneOf,    // a text that is one of names
+    Ipv4,     // a word holding an IPv4 address in network byte order (its bytes in memory are the
+              // address's bytes in order, on either host byte order); given and shown as dotted text
 };
 
 // The catalogue's last column, "ctl traits": the traits above combined with | and at most one type,
-// kBoolean, kRange(min, max) or kOneOf("A|B|C"). A plain number (0, kSecret, kEntries(2)) means
-// what it always did.
+// kBoolean, kRange(min, max), kOneOf("A|B|C") or kIpv4Address. A plain number (0, kSecret,
+// kEntries(2)) means what it always did.
 struct Ctl {
     unsigned flags = 0;
     Type type = Type::Plain;
@@ -121,6 +123,11 @@ inline constexpr Ctl kBoolean = [] {
     c.type = Type::Boolean;
     c.min = 0;
     c.max = 1;
+    return c;
+}();
+inline constexpr Ctl kIpv4Address = [] {
+    Ctl c;
+    c.type = Type::Ipv4;
     return c;
 }();
 consteval Ctl kRange(long long min, long long max) {
@@ -269,6 +276,9 @@ private:
                     if (bar - from >= size) throw "an allowed value does not fit the text buffer";
                     from = bar + 1;
                 }
+                break;
+            case Type::Ipv4:
+                if (kind() != Kind::Word) throw "kIpv4Address is for a word";
                 break;
         }
     }

@@ -5,11 +5,11 @@
 
 // clang-format off
 #define TR104_CATALOGUE_NETWORK_ADDRESS(P) \
-    P(Tr104IpAddrConfig,  DEVICE, WORD, 0,   RW, ANY,    NONE, "X_Gateway.IpParams.ExternalIPAddress", 0) \
-    P(Tr104NetMaskConfig, DEVICE, WORD, 0,   RW, ANY,    NONE, "X_Gateway.IpParams.SubnetMask", 0) \
-    P(Tr104GatewayConfig, DEVICE, WORD, 0,   RW, ANY,    NONE, "X_Gateway.IpParams.DefaultGateway", 0) \
-    P(Tr104DnsIpConfig1,  DEVICE, WORD, 0,   RW, ANY,    NONE, "X_Gateway.IpParams.DNSServer1", 0) \
-    P(Tr104DnsIpConfig2,  DEVICE, WORD, 0,   RW, ANY,    NONE, "X_Gateway.IpParams.DNSServer2", 0) \
+    P(Tr104IpAddrConfig,  DEVICE, WORD, 0,   RW, ANY,    NONE, "X_Gateway.IpParams.ExternalIPAddress", kIpv4Address) \
+    P(Tr104NetMaskConfig, DEVICE, WORD, 0,   RW, ANY,    NONE, "X_Gateway.IpParams.SubnetMask", kIpv4Address) \
+    P(Tr104GatewayConfig, DEVICE, WORD, 0,   RW, ANY,    NONE, "X_Gateway.IpParams.DefaultGateway", kIpv4Address) \
+    P(Tr104DnsIpConfig1,  DEVICE, WORD, 0,   RW, ANY,    NONE, "X_Gateway.IpParams.DNSServer1", kIpv4Address) \
+    P(Tr104DnsIpConfig2,  DEVICE, WORD, 0,   RW, ANY,    NONE, "X_Gateway.IpParams.DNSServer2", kIpv4Address) \
     P(Tr104AcsUrlConfig,  DEVICE, TEXT, 256, R,  MANUAL, NONE, "X_Gateway.IpParams.ACSURL", 0)
 
 #define TR104_CATALOGUE_NETWORK_VLAN(P) \
