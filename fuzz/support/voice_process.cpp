@@ -1,9 +1,8 @@
 // The in-process voice process of the fuzz targets: msgsnd and msgrcv defined
-// here come before the C library's in the symbol lookup of the program and of
-// libtr104, so the library's exchanges are answered without a queue.
+// here come before the C library's (see tools/interpose/interpose.hpp), so the
+// library's exchanges are answered without a queue.
 #include "fuzz/support/voice_process.hpp"
 
-#include <dlfcn.h>
 #include <sys/msg.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <mutex>
 
 #include "support/ipc_env.hpp"
+#include "tools/interpose/interpose.hpp"
 #include "tr104/tr104.h"
 
 namespace tr104fuzz {
@@ -26,14 +26,6 @@ std::size_t gLeft = 0;
 unsigned gTaken = 0;
 bool gPending = false;
 VoiceModuleMsg gReply;
-
-template <class Fn>
-Fn next(const char* name) {
-    Fn fn = nullptr;
-    void* symbol = dlsym(RTLD_NEXT, name);
-    std::memcpy(&fn, &symbol, sizeof fn);
-    return fn;
-}
 
 // The answer to a request, from the script or the failure marker.
 void answer(const VoiceModuleMsg& request) {
@@ -93,9 +85,7 @@ unsigned requestsTaken() {
 using tr104fuzz::gMutex;
 
 extern "C" __attribute__((visibility("default"))) int msgsnd(int msqid, const void* msgp, size_t msgsz, int msgflg) {
-    using Send = int (*)(int, const void*, size_t, int);
-    static const Send real = tr104fuzz::next<Send>("msgsnd");
-    if (msqid == gTr104SndMsgQueueId && msgp != nullptr) {
+    if (tr104interpose::isRequest(msqid, msgp)) {
         std::lock_guard<std::mutex> lock(gMutex);
         VoiceModuleMsg request;
         std::memset(&request, 0, sizeof request);
@@ -104,13 +94,11 @@ extern "C" __attribute__((visibility("default"))) int msgsnd(int msqid, const vo
         tr104fuzz::answer(request);
         return 0;
     }
-    return real(msqid, msgp, msgsz, msgflg);
+    return tr104interpose::nextMsgsnd(msqid, msgp, msgsz, msgflg);
 }
 
 extern "C" __attribute__((visibility("default"))) ssize_t msgrcv(int msqid, void* msgp, size_t msgsz, long msgtyp,
                                                                  int msgflg) {
-    using Receive = ssize_t (*)(int, void*, size_t, long, int);
-    static const Receive real = tr104fuzz::next<Receive>("msgrcv");
     if (msqid == gTr104RcvOutMsgQueueId && msgp != nullptr) {
         std::lock_guard<std::mutex> lock(gMutex);
         if (!tr104fuzz::gPending) {
@@ -122,5 +110,5 @@ extern "C" __attribute__((visibility("default"))) ssize_t msgrcv(int msqid, void
         std::memcpy(msgp, &tr104fuzz::gReply, sizeof(long) + n);
         return static_cast<ssize_t>(n);
     }
-    return real(msqid, msgp, msgsz, msgtyp, msgflg);
+    return tr104interpose::nextMsgrcv(msqid, msgp, msgsz, msgtyp, msgflg);
 }

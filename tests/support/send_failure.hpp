@@ -6,21 +6,18 @@
 // gets and the other sets of a sequence keep working, so a test can fail one
 // set in the middle of it.
 //
-// This header defines msgsnd for the whole test program (it comes before the C
-// library's in the symbol lookup of the program and of libtr104): include it in
-// one source file of a program only.
+// This header defines msgsnd for the whole test program (see
+// tools/interpose/interpose.hpp): include it in one source file of a program only.
 #pragma once
 
-#include <dlfcn.h>
 #include <sys/msg.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
-#include "tr104/tr104.h"
+#include "tools/interpose/interpose.hpp"
 
 namespace tr104test {
 
@@ -46,22 +43,11 @@ public:
 
 // Visible, so that the program exports it and libtr104's calls come here too.
 extern "C" __attribute__((visibility("default"))) int msgsnd(int msqid, const void* msgp, size_t msgsz, int msgflg) {
-    using Send = int (*)(int, const void*, size_t, int);
-    static const Send next = [] {
-        Send fn = nullptr;
-        void* symbol = dlsym(RTLD_NEXT, "msgsnd");
-        std::memcpy(&fn, &symbol, sizeof fn);
-        return fn;
-    }();
     const std::uint32_t refused = tr104test::send_failure::gCmd;
-    if (refused != 0 && msgp != nullptr && msgsz >= sizeof(unsigned int) && msqid == gTr104SndMsgQueueId) {
-        unsigned int cmd;
-        std::memcpy(&cmd, static_cast<const unsigned char*>(msgp) + offsetof(VoiceModuleMsg, cmd), sizeof cmd);
-        if (cmd == refused) {
-            ++tr104test::send_failure::gRefused;
-            errno = ENOMEM;
-            return -1;
-        }
+    if (refused != 0 && tr104interpose::requestCommand(msqid, msgp, msgsz) == refused) {
+        ++tr104test::send_failure::gRefused;
+        errno = ENOMEM;
+        return -1;
     }
-    return next(msqid, msgp, msgsz, msgflg);
+    return tr104interpose::nextMsgsnd(msqid, msgp, msgsz, msgflg);
 }

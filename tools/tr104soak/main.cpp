@@ -24,7 +24,6 @@
 // Prints calls, calls per second, failed calls and wrong read-backs; the exit
 // status is 1 on any wrong read-back (or when nothing could be called).
 // Usage: tr104soak [--protocol sip|h248] [--processes N] [--threads M] [--seconds S] [--verbose]
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/msg.h>
 #include <sched.h>
@@ -45,6 +44,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/interpose/interpose.hpp"
 #include "tools/tr104ctl/table.hpp"
 #include "tr104/tr104.h"
 #include "tr104sim/simulator.hpp"
@@ -392,22 +392,12 @@ int usage() {
 
 }  // namespace
 
-// The program's msgsnd comes before the C library's for libtr104 too: it notes the commands of the
-// probe's requests and sends as the C library does.
+// The program's msgsnd comes before the C library's for libtr104 too (tools/interpose): it notes the
+// commands of the probe's requests and sends as the C library does.
 extern "C" __attribute__((visibility("default"))) int msgsnd(int msqid, const void* msgp, size_t msgsz, int msgflg) {
-    using Send = int (*)(int, const void*, size_t, int);
-    static const Send real = [] {
-        Send fn = nullptr;
-        void* symbol = dlsym(RTLD_NEXT, "msgsnd");
-        std::memcpy(&fn, &symbol, sizeof fn);
-        return fn;
-    }();
-    if (gNoting && msgp != nullptr && msqid == gTr104SndMsgQueueId) {
-        unsigned cmd;
-        std::memcpy(&cmd, static_cast<const unsigned char*>(msgp) + offsetof(VoiceModuleMsg, cmd), sizeof cmd);
-        gCommands.push_back(cmd);
-    }
-    return real(msqid, msgp, msgsz, msgflg);
+    if (gNoting)
+        if (const auto cmd = tr104interpose::requestCommand(msqid, msgp, msgsz)) gCommands.push_back(*cmd);
+    return tr104interpose::nextMsgsnd(msqid, msgp, msgsz, msgflg);
 }
 
 int main(int argc, char** argv) {
