@@ -13,6 +13,7 @@
 namespace {
 
 using Handler = void (*)(VoiceModuleMsg*) noexcept;
+// In this order for the seeds that seeds/notify.cpp writes too.
 constexpr Handler kHandlers[] = {
     Tr104IpParamsChangeNotify,
     Tr104SipVlanParamsChangeNotify,

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for a long time: each one for the given number of
 # inputs (default ten million), one process per target at once, from a working
-# corpus in build/fuzz/long/<target> seeded from fuzz/corpus/<target>. Findings
+# corpus in build/fuzz/long/<target> seeded from fuzz/corpus/<target> and the
+# seeds the build writes from records (build/fuzz/fuzz/seeds/<target>). Findings
 # (crash-*, timeout-*, leak-*) land in build/fuzz/long/. Prints the executions
 # and the time of each target.
 # Usage: scripts/fuzz-long.sh [runs] [target...]   (targets: inbound notify get util)
@@ -21,7 +22,7 @@ mkdir -p "$out"
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$out/$t"
-  cp -n fuzz/corpus/"$t"/* "$out/$t"/ 2>/dev/null || true
+  cp -n fuzz/corpus/"$t"/* build/fuzz/fuzz/seeds/"$t"/* "$out/$t"/ 2>/dev/null || true
   ( cd "$out" && ASAN_OPTIONS=detect_leaks=1 "../fuzz/fuzz_$t" -runs="$runs" -close_fd_mask=1 -max_len=4200 \
       -timeout=20 -print_final_stats=1 -artifact_prefix="$t-" "$t" >"$t.log" 2>&1 ) &
   pids+=($!)
