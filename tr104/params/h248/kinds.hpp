@@ -45,6 +45,16 @@ struct MemberTexts {
     bool traceSet = false;           // the trace is also printed on a set, before the value is checked
 };
 
+// A member's refusal, send-failure and trace lines, the trace on a good get only. The second form
+// takes the lines of a word member as braced formats.
+template <class V>
+constexpr MemberTexts<V> texts(Say<V> badValue, const char* sendFail, Say<V> trace) {
+    return {badValue, sendFail, trace, false};
+}
+constexpr MemberTexts<u32> texts(Say<u32> badValue, const char* sendFail, Say<u32> trace) {
+    return texts<u32>(badValue, sendFail, trace);
+}
+
 // One member of a gateway record. `mask` is the member's bit of a masked record (0 for a record
 // without a mask); `selector` the controller of an MGC record; `lines` the line numbers a member of a
 // line takes from nLocate (none by default).

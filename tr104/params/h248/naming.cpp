@@ -3,49 +3,13 @@
 // derives from the rules, and the physical termination identifier of a line.
 #include <cstring>
 
-#include "tr104/commands/commands.hpp"
 #include "tr104/kinds/bind.hpp"
 #include "tr104/params/h248/catalogue.hpp"
-#include "tr104/params/h248/kinds.hpp"
-#include "tr104/params/h248/records.hpp"
+#include "tr104/params/h248/naming_rows.hpp"
 
 namespace tr104::h248 {
-namespace {
 
-namespace cmd = tr104::cmd;
-using tr104::EphNameRecord;
-using tr104::PhyNameRecord;
-using tr104::TermIdRecord;
-
-constexpr Commands kPhyCommands{cmd::GET_PHY_NAME, cmd::SET_PHY_NAME};
-constexpr Commands kEphCommands{cmd::GET_EPH_NAME, cmd::SET_EPH_NAME};
-constexpr Commands kEphGet{cmd::GET_EPH_NAME, 0};
-constexpr const char* kPhySendFail = "send msg SET_PHY_NAME failed\n";
-constexpr const char* kEphSendFail = "send msg SET_EPH_NAME failed\n";
-constexpr Number kStartValue{0, 65535};
-constexpr Number kAddLen{1, 5};
-
-template <class V>
-constexpr MemberTexts<V> texts(Say<V> badValue, const char* sendFail, Say<V> trace) {
-    return {badValue, sendFail, trace, false};
-}
-constexpr Say<char> kPrefixTooLong{"param error, pPrefix is too long\n"};
-constexpr Say<char> kPrefixTrace{"nFlag[%d], pPrefix[%s]\n", With::FlagValue};
-constexpr Say<u32> kStartBad{"param error, pStartValue[%d]\n", With::Value};
-constexpr Say<u32> kStartTrace{"nFlag[%d], pStartValue[%d]\n", With::FlagValue};
-constexpr Say<u32> kAddLenBad{"param error, pAddLen[%d]\n", With::Value};
-constexpr Say<u32> kAddLenTrace{"nFlag[%d], pAddLen[%d]\n", With::FlagValue};
-constexpr Say<u32> kUniformBad{"param error, pUniform[%d]\n", With::Value};
-constexpr Say<u32> kUniformTrace{"nFlag[%d], pUniform[%d]\n", With::FlagValue};
-
-// ------------------------------------------------------ identifier of a line
-
-// The identifier of line n lies in the n-th slot of the record: the line chooses the field, so this
-// member is not one fixed member of its record.
-struct LineTermId {
-    using Value = char;
-};
-
+// A line's identifier: its slot of the record, read or written as a text of the slot's size.
 int run(const LineTermId&, Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
     if (valueMissing(fn.fn, value, "pTermId")) return kBadArgument;
     // Only lines 1 and 2 have a slot.
@@ -70,78 +34,7 @@ int run(const LineTermId&, Caller fn, u32 nFlag, char* value, const u32* nLocate
     return send(fn.fn, rec, cmd::SET_SINGLE_USERNAME, "send msg SET_SINGLE_USERNAME failed\n");
 }
 
-// ---------------------------------------------------- number of ephemeral names
-
-struct EphNumber {
-    using Value = u32;
-};
-
-int run(const EphNumber&, Caller fn, u32 nFlag, u32* value, const u32*) noexcept;
-
-}  // namespace
 }  // namespace tr104::h248
-
-namespace tr104::rows {
-
-using namespace tr104::h248;
-using tr104::EphNameRecord;
-using tr104::PhyNameRecord;
-
-struct Tr104PhysicalTermIDPrefix {
-    static constexpr GatewayField<&PhyNameRecord::aPrefix, Text> h248{
-        "pPrefix", kPhyCommands, kPhyPrefixBit, 0, {}, texts(kPrefixTooLong, kPhySendFail, kPrefixTrace)};
-};
-struct Tr104PhysicalTermIDStartVlaue {
-    static constexpr GatewayField<&PhyNameRecord::nStart, Number> h248{
-        "pStartValue", kPhyCommands, kPhyStartBit, 0, kStartValue, texts(kStartBad, kPhySendFail, kStartTrace)};
-};
-struct Tr104PhysicalTermIDAddLen {
-    static constexpr GatewayField<&PhyNameRecord::nAddLen, Number> h248{
-        "pAddLen", kPhyCommands, kPhyAddLenBit, 0, kAddLen, texts(kAddLenBad, kPhySendFail, kAddLenTrace)};
-};
-struct Tr104PhysicalTermIDUniform {
-    static constexpr GatewayField<&PhyNameRecord::nFillFlag, FillInverse> h248{
-        "pUniform", kPhyCommands, kPhyFillBit, 0, {}, texts(kUniformBad, kPhySendFail, kUniformTrace)};
-};
-// The termination identifier parameter is the physical rule's prefix.
-struct Tr104TermId {
-    static constexpr SameAs<char> h248{&::Tr104PhysicalTermIDPrefix};
-};
-struct Tr104PhysicalTermId {
-    static constexpr LineTermId h248{};
-};
-
-struct Tr104EphemeralTermIDPrefix {
-    static constexpr GatewayField<&EphNameRecord::aPrefix, Text> h248{
-        "pPrefix", kEphCommands, kEphPrefixBit, 0, {}, texts(kPrefixTooLong, kEphSendFail, kPrefixTrace)};
-};
-struct Tr104EphemeralTermIDStartVlaue {
-    static constexpr GatewayField<&EphNameRecord::nStart, Number> h248{
-        "pStartValue", kEphCommands, kEphStartBit, 0, kStartValue, texts(kStartBad, kEphSendFail, kStartTrace)};
-};
-struct Tr104EphemeralTermIDAddLen {
-    static constexpr GatewayField<&EphNameRecord::nAddLen, Number> h248{
-        "pAddLen", kEphCommands, kEphAddLenBit, 0, kAddLen, texts(kAddLenBad, kEphSendFail, kAddLenTrace)};
-};
-struct Tr104EphemeralTermIDUniform {
-    static constexpr GatewayField<&EphNameRecord::ucFillFlag, FillInverse> h248{
-        "pUniform", kEphCommands, kEphFillBit, 0, {}, texts(kUniformBad, kEphSendFail, kUniformTrace)};
-};
-struct Tr104EphemeralTermIDNumber {
-    static constexpr EphNumber h248{};
-};
-// Line 0 is asked for as it is.
-struct Tr104EphemeralTermIDName {
-    static constexpr GatewayField<&EphNameRecord::aEphName, Text> h248{
-        "pEphName", kEphGet, 0, 0, {}, {{}, nullptr, {"nFlag[%d], pEphName[%s], nLocate[2][%d]\n", With::FlagValueLine}},
-        Lines{true, 0, kLineCount, true, 0}};
-};
-struct Tr104EphemeralTermIDFirstName {
-    static constexpr GatewayField<&EphNameRecord::aFirstName, Text> h248{
-        "pEphName", kEphGet, 0, 0, {}, {{}, nullptr, {"nFlag[%d], pEphName[%s]\n", With::FlagValue}}};
-};
-
-}  // namespace tr104::rows
 
 TR104_CATALOGUE_H248_NAMING(TR104_BIND)
 
@@ -273,6 +166,8 @@ int ephNameRule2(Caller fn, int nFlag, char* pPrefix, u32* pLength, u32* pStart,
     return Tr104EphemeralTermIDAddLen(1, pLength);
 }
 
+}  // namespace
+
 int run(const EphNumber&, Caller fn, u32 nFlag, u32* value, const u32*) noexcept {
     if (valueMissing(fn.fn, value, "pNumber")) return kBadArgument;
     if (nFlag != kGet) return badFlag(fn.fn, nFlag);
@@ -283,7 +178,6 @@ int run(const EphNumber&, Caller fn, u32 nFlag, u32* value, const u32*) noexcept
     return rc;
 }
 
-}  // namespace
 }  // namespace tr104::h248
 
 using tr104::Caller;
