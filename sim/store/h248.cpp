@@ -3,18 +3,25 @@
 // port and authentication method, the SIP server status that the same status
 // parameter reads under SIP, the termination naming rules with the names it
 // derives from them, the heartbeat, the transaction timers (in milliseconds)
-// and the registration cycle. A set changes the fields its change mask
-// names (the whole record for a record without a mask); a get answers the
-// stored record. Registering makes the named controller (the primary when the
-// request names none) the one in use.
+// and the registration cycle. The members of the gateway's records are served
+// from the catalogue's rows (a set changes the members its change mask names,
+// the whole record's member for a record without a mask; a get answers the
+// stored record). Written here: registering, which makes the named controller
+// (the primary when the request names none) the one in use, the SIP server
+// status, the whole ephemeral rule, the names derived from it and the lines'
+// identifiers.
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "tr104/commands/commands.hpp"
+#include "tr104/params/h248/catalogue.hpp"
+#include "tr104/params/h248/mgc_rows.hpp"
+#include "tr104/params/h248/naming_rows.hpp"
 #include "tr104/params/h248/records.hpp"
+#include "tr104/params/h248/timer_rows.hpp"
+#include "tr104sim/catalogue_serve.hpp"
 #include "tr104sim/store.hpp"
 
 namespace tr104sim {
@@ -22,15 +29,14 @@ namespace tr104sim {
 namespace {
 
 namespace cmd = tr104::cmd;
+using tr104::AliveParamRecord;
+using tr104::EphNameRecord;
 using tr104::MgAuthRecord;
 using tr104::MgcCfgRecord;
 using tr104::MgIdRecord;
 using tr104::MgLocalPortRecord;
-using tr104::AliveParamRecord;
-using tr104::EphNameRecord;
 using tr104::PhyNameRecord;
 using tr104::RegMgRecord;
-using tr104::SipRegisterRecord;
 using tr104::TermIdRecord;
 using tr104::TransTimeRecord;
 
@@ -38,44 +44,24 @@ using tr104::TransTimeRecord;
 constexpr std::uint32_t kLinkUp = 0;
 constexpr std::uint32_t kLinkDown = 2;
 
-// A field of a record, and the mask bit that names it in a set (0: every set carries it).
-struct Part {
-    std::uint16_t bit;
-    std::size_t offset;
-    std::size_t size;
+// The gateway's records, each at index 0 of its array (the catalogue server's record of the whole
+// gateway), and what is kept beside them.
+struct Gateway {
+    MgcCfgRecord mgc[kServedLines + 1];
+    MgIdRecord id[kServedLines + 1];
+    MgLocalPortRecord localPort[kServedLines + 1];
+    MgAuthRecord auth[kServedLines + 1];
+    PhyNameRecord phy[kServedLines + 1];
+    EphNameRecord eph[kServedLines + 1];
+    AliveParamRecord alive[kServedLines + 1];
+    TransTimeRecord trans[kServedLines + 1];
+    RegMgRecord reg[kServedLines + 1];
+    TermIdRecord ids;
+    std::uint32_t sipServerStatus = kLinkUp;
 };
-// A part that no bit names: only a set of the whole record (mask 0) carries it.
-constexpr std::uint16_t kWholeOnly = 0x8000;
-#define TR104SIM_PART(Rec, member, bit) \
-    Part { bit, offsetof(Rec, member), sizeof(Rec::member) }
 
-// Copies the parts a set names from the request into the stored record. A record without a mask
-// names its parts with bit 0; a mask of 0 carries the whole record where wholeOnZero says so.
-template <class Rec>
-void merge(Rec& stored, const Rec& in, std::uint16_t mask, const std::vector<Part>& parts, bool wholeOnZero) {
-    auto* to = reinterpret_cast<unsigned char*>(&stored);
-    const auto* from = reinterpret_cast<const unsigned char*>(&in);
-    for (const Part& p : parts)
-        if (p.bit == 0 || (p.bit != kWholeOnly && (mask & p.bit) != 0) || (mask == 0 && wholeOnZero))
-            std::memcpy(to + p.offset, from + p.offset, p.size);
-}
-
-// A stored record answered by its get and changed by its set.
-template <class Rec>
-void installRecord(Store& store, std::shared_ptr<Rec> state, std::uint32_t getCmd, std::uint32_t setCmd,
-                   std::vector<Part> parts, bool wholeOnZero = false) {
-    store.on(getCmd, [state](const Request&, Reply& reply) {
-        reply.set(*state);
-        return true;
-    });
-    store.on(setCmd, [state, parts, wholeOnZero](const Request& req, Reply&) {
-        const Rec in = req.record<Rec>();
-        std::uint16_t mask = 0;
-        if constexpr (requires { in.usMask; }) mask = in.usMask;
-        merge(*state, in, mask, parts, wholeOnZero);
-        return true;
-    });
-}
+using GatewayServer = CatalogueServer<MgcCfgRecord, MgIdRecord, MgLocalPortRecord, MgAuthRecord, PhyNameRecord,
+                                      EphNameRecord, AliveParamRecord, TransTimeRecord, RegMgRecord>;
 
 template <std::size_t N>
 void putText(char (&field)[N], const char* text) {
@@ -90,101 +76,6 @@ bool sameText(const char (&field)[N], const char (&other)[N]) {
     return strncmp(field, other, N) == 0;
 }
 
-// ------------------------------------------------------------ controllers
-
-struct Controllers {
-    MgcCfgRecord mgc;
-    std::uint32_t sipServerStatus = kLinkUp;
-};
-
-void startControllers(MgcCfgRecord& r) {
-    std::memset(&r, 0, sizeof r);
-    putText(r.aPrimaryMgc, "mgc1.voip.example");
-    putText(r.aSecondaryMgc, "mgc2.voip.example");
-    r.usPrimaryPort = 2944;
-    r.usSecondaryPort = 2944;
-    r.nCurrMgcNum = 0;
-    r.nMgcStatus = kLinkUp;
-    putText(r.aCurrMgcAddr, "mgc1.voip.example");
-}
-
-void installControllers(Store& store) {
-    auto state = std::make_shared<Controllers>();
-    startControllers(state->mgc);
-    // A get answers about the controller it names, 0 or 1.
-    store.on(cmd::GET_MGC_CFG_ID, [state](const Request& req, Reply& reply) {
-        const std::uint32_t selector = req.record<MgcCfgRecord>().nSelector;
-        if (selector > 1) return false;
-        MgcCfgRecord r = state->mgc;
-        r.nSelector = selector;
-        reply.set(r);
-        return true;
-    });
-    store.on(cmd::SET_MGC_CFG_ID, [state](const Request& req, Reply&) {
-        const MgcCfgRecord in = req.record<MgcCfgRecord>();
-        if (in.nSelector > 1) return false;
-        const bool primary = in.nSelector == 0;
-        MgcCfgRecord& r = state->mgc;
-        if ((in.usMask & tr104::kMgcAddrBit) != 0)
-            std::memcpy(primary ? r.aPrimaryMgc : r.aSecondaryMgc, primary ? in.aPrimaryMgc : in.aSecondaryMgc,
-                        sizeof r.aPrimaryMgc);
-        if ((in.usMask & tr104::kMgcPortBit) != 0)
-            (primary ? r.usPrimaryPort : r.usSecondaryPort) = primary ? in.usPrimaryPort : in.usSecondaryPort;
-        return true;
-    });
-    store.on(cmd::REG_MGC, [state](const Request& req, Reply&) {
-        const MgcCfgRecord in = req.record<MgcCfgRecord>();
-        MgcCfgRecord& r = state->mgc;
-        const bool secondary = in.aPrimaryMgc[0] != '\0' && sameText(in.aPrimaryMgc, r.aSecondaryMgc);
-        r.nCurrMgcNum = secondary ? 1 : 0;
-        std::memset(r.aCurrMgcAddr, 0, sizeof r.aCurrMgcAddr);
-        std::memcpy(r.aCurrMgcAddr, secondary ? r.aSecondaryMgc : r.aPrimaryMgc, sizeof r.aPrimaryMgc);
-        r.nMgcStatus = kLinkUp;
-        return true;
-    });
-    store.on(cmd::UNREG_MGC, [state](const Request&, Reply&) {
-        state->mgc.nMgcStatus = kLinkDown;
-        return true;
-    });
-    // Under SIP: the server status is the port state word of a line record.
-    store.on(cmd::GET_SIP_SERVER_STATUS_ID, [state, &store](const Request&, Reply& reply) {
-        SipLineRecord r = store.sipLine[1];
-        r.nPort = 0;
-        r.nPortState = state->sipServerStatus;
-        reply.set(r);
-        return true;
-    });
-    for (const bool up : {true, false}) {
-        store.on(up ? cmd::SIP_REGISTER_ID : cmd::SIP_UNREGISTER_ID, [state, up](const Request&, Reply&) {
-            state->sipServerStatus = up ? kLinkUp : kLinkDown;
-            return true;
-        });
-    }
-}
-
-// ------------------------------------------------------------ identity
-
-void installIdentity(Store& store) {
-    auto id = std::make_shared<MgIdRecord>();
-    std::memset(id.get(), 0, sizeof *id);
-    putText(id->aMid, "mg.voip.example");
-    id->nRegMode = 0;
-    installRecord(store, id, cmd::GET_MID, cmd::SET_MID,
-                  {TR104SIM_PART(MgIdRecord, aMid, tr104::kMidBit), TR104SIM_PART(MgIdRecord, nRegMode, tr104::kRegModeBit)});
-
-    auto port = std::make_shared<MgLocalPortRecord>();
-    std::memset(port.get(), 0, sizeof *port);
-    port->usLocalPort = 2944;
-    installRecord(store, port, cmd::GET_LOCAL_PORT, cmd::SET_LOCAL_PORT,
-                  {TR104SIM_PART(MgLocalPortRecord, usLocalPort, 0)});
-
-    auto auth = std::make_shared<MgAuthRecord>();
-    std::memset(auth.get(), 0, sizeof *auth);
-    installRecord(store, auth, cmd::GET_MD5_PARAM, cmd::SET_MD5_PARAM, {TR104SIM_PART(MgAuthRecord, nAuthMethod, 0)});
-}
-
-// ------------------------------------------------------------ termination naming
-
 // A name of a rule: the prefix and the number, filled with zeros to the number of digits where the
 // rule says so, cut to the field.
 template <std::size_t N>
@@ -195,40 +86,106 @@ void composeName(char (&field)[N], const char* prefix, std::uint32_t number, std
     putText(field, name);
 }
 
-void installNaming(Store& store) {
-    auto phy = std::make_shared<PhyNameRecord>();
-    std::memset(phy.get(), 0, sizeof *phy);
-    putText(phy->aPrefix, "A");
-    phy->nStart = 0;
-    phy->nAddLen = 1;
-    phy->nFillFlag = 0;
-    installRecord(store, phy, cmd::GET_PHY_NAME, cmd::SET_PHY_NAME,
-                  {TR104SIM_PART(PhyNameRecord, aPrefix, tr104::kPhyPrefixBit),
-                   TR104SIM_PART(PhyNameRecord, nStart, tr104::kPhyStartBit),
-                   TR104SIM_PART(PhyNameRecord, nAddLen, tr104::kPhyAddLenBit),
-                   TR104SIM_PART(PhyNameRecord, nFillFlag, tr104::kPhyFillBit)});
+std::shared_ptr<Gateway> startState() {
+    auto g = std::make_shared<Gateway>();
+    MgcCfgRecord& mgc = g->mgc[0];
+    putText(mgc.aPrimaryMgc, "mgc1.voip.example");
+    putText(mgc.aSecondaryMgc, "mgc2.voip.example");
+    mgc.usPrimaryPort = 2944;
+    mgc.usSecondaryPort = 2944;
+    mgc.nCurrMgcNum = 0;
+    mgc.nMgcStatus = kLinkUp;
+    putText(mgc.aCurrMgcAddr, "mgc1.voip.example");
 
-    // The ephemeral rule: a set with mask 0 carries the whole rule. A get names the line whose name
-    // it asks for (0: the first); line n's stream is the n-th name of the rule.
-    auto eph = std::make_shared<EphNameRecord>();
-    std::memset(eph.get(), 0, sizeof *eph);
-    putText(eph->aPrefix, "RTP/");
-    eph->nStart = 0;
-    eph->nEnd = 255;
-    eph->nStep = 1;
-    eph->nAddLen = 5;
-    eph->ucFillFlag = 1;
-    installRecord(store, eph, cmd::GET_EPH_NAME, cmd::SET_EPH_NAME,
-                  {TR104SIM_PART(EphNameRecord, aPrefix, tr104::kEphPrefixBit),
-                   TR104SIM_PART(EphNameRecord, nAddLen, tr104::kEphAddLenBit),
-                   TR104SIM_PART(EphNameRecord, ucFillFlag, tr104::kEphFillBit),
-                   TR104SIM_PART(EphNameRecord, nStart, tr104::kEphStartBit),
-                   TR104SIM_PART(EphNameRecord, nEnd, kWholeOnly), TR104SIM_PART(EphNameRecord, nStep, kWholeOnly)},
-                  true);
-    store.on(cmd::GET_EPH_NAME, [eph](const Request& req, Reply& reply) {
+    putText(g->id[0].aMid, "mg.voip.example");
+    g->id[0].nRegMode = 0;
+    g->localPort[0].usLocalPort = 2944;
+
+    PhyNameRecord& phy = g->phy[0];
+    putText(phy.aPrefix, "A");
+    phy.nStart = 0;
+    phy.nAddLen = 1;
+    phy.nFillFlag = 0;
+    EphNameRecord& eph = g->eph[0];
+    putText(eph.aPrefix, "RTP/");
+    eph.nStart = 0;
+    eph.nEnd = 255;
+    eph.nStep = 1;
+    eph.nAddLen = 5;
+    eph.ucFillFlag = 1;
+    putText(g->ids.aTermId[0], "A0");
+    putText(g->ids.aTermId[1], "A1");
+
+    AliveParamRecord& alive = g->alive[0];
+    alive.nMode = 1;
+    alive.nCycle = 60;
+    alive.nCount = 3;
+    alive.ucFormat = 0;
+    TransTimeRecord& trans = g->trans[0];
+    trans.nRetranTimerInitial = 2000;
+    trans.nRetransmissionCycle = 4000;
+    trans.nRetransmissionTime = 30000;
+    trans.nMaxRetranCount = 5;
+    trans.nThreeHandShake = 1;
+    g->reg[0].nRegisterCycle = 60;
+    return g;
+}
+
+// ------------------------------------------------------------ controllers
+
+void installRegistration(Store& store, const std::shared_ptr<Gateway>& g) {
+    store.on(cmd::REG_MGC, [g](const Request& req, Reply&) {
+        const MgcCfgRecord in = req.record<MgcCfgRecord>();
+        MgcCfgRecord& r = g->mgc[0];
+        const bool secondary = in.aPrimaryMgc[0] != '\0' && sameText(in.aPrimaryMgc, r.aSecondaryMgc);
+        r.nCurrMgcNum = secondary ? 1 : 0;
+        std::memset(r.aCurrMgcAddr, 0, sizeof r.aCurrMgcAddr);
+        std::memcpy(r.aCurrMgcAddr, secondary ? r.aSecondaryMgc : r.aPrimaryMgc, sizeof r.aPrimaryMgc);
+        r.nMgcStatus = kLinkUp;
+        return true;
+    });
+    store.on(cmd::UNREG_MGC, [g](const Request&, Reply&) {
+        g->mgc[0].nMgcStatus = kLinkDown;
+        return true;
+    });
+    // Under SIP: the server status is the port state word of a line record.
+    store.on(cmd::GET_SIP_SERVER_STATUS_ID, [g, &store](const Request&, Reply& reply) {
+        SipLineRecord r = store.sipLine[1];
+        r.nPort = 0;
+        r.nPortState = g->sipServerStatus;
+        reply.set(r);
+        return true;
+    });
+    for (const bool up : {true, false}) {
+        store.on(up ? cmd::SIP_REGISTER_ID : cmd::SIP_UNREGISTER_ID, [g, up](const Request&, Reply&) {
+            g->sipServerStatus = up ? kLinkUp : kLinkDown;
+            return true;
+        });
+    }
+}
+
+// ------------------------------------------------------------ termination naming
+
+// The whole ephemeral rule, and the names of the rule: a get names the line whose name it asks
+// for (0: the first); line n's stream is the n-th name of the rule.
+void installEphemeralNames(Store& store, GatewayServer& server, const std::shared_ptr<Gateway>& g) {
+    // A set with mask 0 carries the whole rule, also the end and step that no single member sets.
+    server.alsoOnSet(cmd::SET_EPH_NAME, [g](const Request& req) {
+        const EphNameRecord in = req.record<EphNameRecord>();
+        if (in.usMask != 0) return true;
+        EphNameRecord& r = g->eph[0];
+        std::memcpy(r.aPrefix, in.aPrefix, sizeof r.aPrefix);
+        r.nAddLen = in.nAddLen;
+        r.ucFillFlag = in.ucFillFlag;
+        r.nStart = in.nStart;
+        r.nEnd = in.nEnd;
+        r.nStep = in.nStep;
+        return true;
+    });
+    store.on(cmd::GET_EPH_NAME, [g](const Request& req, Reply& reply) {
         const std::uint32_t line = req.record<EphNameRecord>().usLine;
         if (line > 2) return false;
-        EphNameRecord r = *eph;
+        EphNameRecord r = g->eph[0];
         char prefix[sizeof r.aPrefix + 1] = {};
         std::memcpy(prefix, r.aPrefix, sizeof r.aPrefix);
         const bool fill = r.ucFillFlag == 1;
@@ -240,68 +197,34 @@ void installNaming(Store& store) {
         reply.set(r);
         return true;
     });
+}
 
-    auto ids = std::make_shared<TermIdRecord>();
-    std::memset(ids.get(), 0, sizeof *ids);
-    putText(ids->aTermId[0], "A0");
-    putText(ids->aTermId[1], "A1");
-    store.on(cmd::GET_SINGLE_USERNAME, [ids](const Request& req, Reply& reply) {
-        TermIdRecord r = *ids;
+// The lines' identifiers: line n's in the n-th slot of the record.
+void installLineIds(Store& store, const std::shared_ptr<Gateway>& g) {
+    store.on(cmd::GET_SINGLE_USERNAME, [g](const Request& req, Reply& reply) {
+        TermIdRecord r = g->ids;
         r.nLine = req.record<TermIdRecord>().nLine;
         reply.set(r);
         return true;
     });
-    store.on(cmd::SET_SINGLE_USERNAME, [ids](const Request& req, Reply&) {
+    store.on(cmd::SET_SINGLE_USERNAME, [g](const Request& req, Reply&) {
         const TermIdRecord in = req.record<TermIdRecord>();
         if (in.nLine != 1 && in.nLine != 2) return false;
-        std::memcpy(ids->aTermId[in.nLine - 1], in.aTermId[in.nLine - 1], sizeof ids->aTermId[0]);
+        std::memcpy(g->ids.aTermId[in.nLine - 1], in.aTermId[in.nLine - 1], sizeof g->ids.aTermId[0]);
         return true;
     });
-}
-
-// ------------------------------------------------------------ heartbeat and timers
-
-void installTimers(Store& store) {
-    auto alive = std::make_shared<AliveParamRecord>();
-    std::memset(alive.get(), 0, sizeof *alive);
-    alive->nMode = 1;
-    alive->nCycle = 60;
-    alive->nCount = 3;
-    alive->ucFormat = 0;
-    installRecord(store, alive, cmd::GET_ALIVE_PARAM, cmd::SET_ALIVE_PARAM,
-                  {TR104SIM_PART(AliveParamRecord, nCycle, tr104::kAliveCycleBit),
-                   TR104SIM_PART(AliveParamRecord, nCount, tr104::kAliveCountBit),
-                   TR104SIM_PART(AliveParamRecord, ucFormat, tr104::kAliveFormatBit),
-                   TR104SIM_PART(AliveParamRecord, nMode, tr104::kAliveModeBit)});
-
-    auto trans = std::make_shared<TransTimeRecord>();
-    std::memset(trans.get(), 0, sizeof *trans);
-    trans->nRetranTimerInitial = 2000;
-    trans->nRetransmissionCycle = 4000;
-    trans->nRetransmissionTime = 30000;
-    trans->nMaxRetranCount = 5;
-    trans->nThreeHandShake = 1;
-    installRecord(store, trans, cmd::GET_TRANS_TIME, cmd::SET_TRANS_TIME,
-                  {TR104SIM_PART(TransTimeRecord, nRetranTimerInitial, tr104::kTransInitialBit),
-                   TR104SIM_PART(TransTimeRecord, nRetransmissionCycle, tr104::kTransCycleBit),
-                   TR104SIM_PART(TransTimeRecord, nRetransmissionTime, tr104::kTransTimeBit),
-                   TR104SIM_PART(TransTimeRecord, nMaxRetranCount, tr104::kTransMaxCountBit),
-                   TR104SIM_PART(TransTimeRecord, nThreeHandShake, tr104::kTransHandShakeBit)});
-
-    auto reg = std::make_shared<RegMgRecord>();
-    std::memset(reg.get(), 0, sizeof *reg);
-    reg->nRegisterCycle = 60;
-    installRecord(store, reg, cmd::GET_REGMG_PARAM, cmd::SET_REGMG_PARAM,
-                  {TR104SIM_PART(RegMgRecord, nRegisterCycle, 0)});
 }
 
 }  // namespace
 
 void installH248(Store& store) {
-    installControllers(store);
-    installIdentity(store);
-    installNaming(store);
-    installTimers(store);
+    const auto g = startState();
+    GatewayServer server(store, g, &g->mgc, &g->id, &g->localPort, &g->auth, &g->phy, &g->eph, &g->alive, &g->trans,
+                         &g->reg);
+    server.serve<TR104_CATALOGUE_H248(TR104SIM_ROW) void>();
+    installRegistration(store, g);
+    installEphemeralNames(store, server, g);
+    installLineIds(store, g);
 }
 
 }  // namespace tr104sim

@@ -25,6 +25,9 @@
 #include "tr104/params/device/rows.hpp"
 #include "tr104/params/network/time_rows.hpp"
 #include "tr104/params/h248/catalogue.hpp"
+#include "tr104/params/h248/mgc_rows.hpp"
+#include "tr104/params/h248/naming_rows.hpp"
+#include "tr104/params/h248/timer_rows.hpp"
 #include "tr104/params/sip_agent/rows.hpp"
 #include "tr104/params/physical/catalogue.hpp"
 #include "tr104/params/profile/catalogue.hpp"
@@ -151,6 +154,8 @@ std::vector<Asked> plainGets() {
     TR104_CATALOGUE_LINE_STATE(AGREE_GETS)
     TR104_CATALOGUE_PROFILE_SETTINGS(AGREE_GETS)
     TR104_CATALOGUE_NETWORK_TIME_SERVED(AGREE_GETS) TR104_CATALOGUE_DEVICE_SERVED(AGREE_GETS)
+    TR104_CATALOGUE_H248(AGREE_GETS)
+    TR104_CATALOGUE_H248(AGREE_GETS)
     return all;
 }
 

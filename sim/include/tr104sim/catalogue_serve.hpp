@@ -1,16 +1,25 @@
 // The simulated voice process's answers to the plain record-field rows of a
-// family's catalogue. Every kinds::Field row of the catalogue (the sip, h248
-// and common members of tr104::rows::<name>) is answered from records kept per
-// get command (per line, index 1 and 2, or one for the whole gateway at index
-// 0): a get command replies the stored record of the request's line, a set
+// family's catalogue. Every row of a record-field kind (the shared
+// kinds::Field, and the H.248 gateway's GatewayField; the sip, h248 and common
+// members of tr104::rows::<name>) is answered from records kept per get
+// command (per line, index 1 and 2, or one for the whole gateway at index 0):
+// a get command replies the stored record of the request's line, a set
 // command copies the row's member, and only it, into the records of the row's
-// get command. Rows that share a set command are told
-// apart by their preset: a row applies only when the request carries its
-// preset value. A request for line 0 of a per-line record reads line 1 and
+// get command. A request for line 0 of a per-line record reads line 1 and
 // writes both lines; a line above 2 is not answered.
 //
+// Rows that share a set command are told apart by what the request carries:
+// a Field row applies only when the request carries its preset value; a
+// gateway row of a masked record only when the request's change mask names the
+// row's bit (a mask naming several bits changes several members), of a record
+// without a mask on every set. A gateway record with a selector names the
+// controller meant: a set changes the rows of the selector it carries, a get
+// replies with that selector, and a selector that no row of the command names
+// is not answered.
+//
 // Handlers that are not one field of a stored record are written by the family
-// after serve(): a later registration of a command replaces this one.
+// after serve(): a later registration of a command replaces this one, and
+// alsoOnSet() adds a step of its own to a set command the rows serve.
 #pragma once
 
 #include <array>
@@ -21,10 +30,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <type_traits>
 #include <vector>
 
 #include "tr104/kinds/field.hpp"
+#include "tr104/params/h248/kinds.hpp"
 #include "tr104sim/store.hpp"
 
 namespace tr104sim {
@@ -36,11 +47,20 @@ struct IsField : std::false_type {};
 template <auto Member, class C, class P>
 struct IsField<tr104::kinds::Field<Member, C, P>> : std::true_type {};
 
+template <class T>
+struct IsGatewayField : std::false_type {};
+template <auto Member, class C>
+struct IsGatewayField<tr104::h248::GatewayField<Member, C>> : std::true_type {};
+
 }  // namespace detail
+
+// Whether a row member is a gateway record's field (masks of 16 bits, a selector where the record has one).
+template <class T>
+inline constexpr bool kIsGatewayRow = detail::IsGatewayField<std::remove_cvref_t<T>>::value;
 
 // Whether a row member is a plain record field that a server can answer.
 template <class T>
-inline constexpr bool kIsFieldRow = detail::IsField<std::remove_cvref_t<T>>::value;
+inline constexpr bool kIsFieldRow = detail::IsField<std::remove_cvref_t<T>>::value || kIsGatewayRow<T>;
 
 // The catalogue's rows as a type list: CatalogueServer::serve<TR104_CATALOGUE_X(TR104SIM_ROW) void>().
 #define TR104SIM_ROW(name, ...) ::tr104::rows::name,
@@ -93,9 +113,17 @@ public:
         kept_[cmd] = {nullptr, records, &kTypeTag<Rec>};
     }
 
+    // Adds a family's own step to a set command: it sees every request of the command after the
+    // rows' steps, and the request is answered when any step answers it.
+    void alsoOnSet(std::uint32_t cmd, std::function<bool(const Request&)> step) {
+        appliersOf(cmd).push_back(std::move(step));
+    }
+
 private:
     template <class T>
     static inline const char kTypeTag = 0;
+
+    using Applier = std::function<bool(const Request&)>;
 
     struct Kept {
         std::shared_ptr<const void> owner;
@@ -144,34 +172,79 @@ private:
         }
     }
 
-    template <class Row, class Rec = typename Row::Record>
-    void serveFrom(const Row& row, LineRecords<Rec>* stored, std::shared_ptr<const void> owner) {
-        if (row.cmd.get != 0) {
-            store_.on(row.cmd.get, [row, stored, owner](const Request& req, Reply& reply) {
-                const auto lines = linesOf(row, req.record<Rec>(), false);
-                if (lines.empty()) return false;
-                reply.set((*stored)[lines.front()]);
-                return true;
-            });
+    // A gateway record's selector (none: every request is for the record's one set of members).
+    template <class Rec>
+    static constexpr bool kSelected = tr104::h248::Selected<Rec>;
+
+    // Whether a set request is for the row at all: a selected record's request for another
+    // controller is not.
+    template <class Row, class Rec>
+    static bool addressed(const Row& row, const Rec& in) {
+        if constexpr (kIsGatewayRow<Row> && kSelected<Rec>) return in.nSelector == row.selector;
+        return true;
+    }
+
+    // Whether a set request for the row carries its member: its preset value, or its mask bit.
+    template <class Row, class Rec>
+    static bool carries(const Row& row, const Rec& in) {
+        if constexpr (kIsGatewayRow<Row>) {
+            if constexpr (tr104::h248::Masked<Rec>) return (in.usMask & row.mask) != 0;
+            return true;
+        } else if constexpr (requires { decltype(row.preset)::kMember; }) {
+            constexpr auto preset = decltype(row.preset)::kMember;
+            return static_cast<std::uint32_t>(in.*preset) == row.preset.value;
+        } else {
+            return true;
         }
-        if (row.cmd.set == 0) return;
-        auto& appliers = setters_[row.cmd.set];
+    }
+
+    // The selectors that the rows of a selected record's get command name, shared by its handlers.
+    std::shared_ptr<std::set<std::uint32_t>> selectorsOf(std::uint32_t cmd, std::uint32_t selector) {
+        auto& known = selectors_[cmd];
+        if (!known) known = std::make_shared<std::set<std::uint32_t>>();
+        known->insert(selector);
+        return known;
+    }
+
+    std::vector<Applier>& appliersOf(std::uint32_t cmd) {
+        auto& appliers = setters_[cmd];
         if (!appliers) {
             appliers = std::make_shared<std::vector<Applier>>();
-            store_.on(row.cmd.set, [appliers](const Request& req, Reply&) {
+            store_.on(cmd, [appliers](const Request& req, Reply&) {
                 bool answered = false;
                 for (const Applier& apply : *appliers) answered = apply(req) || answered;
                 return answered;
             });
         }
-        appliers->push_back([row, stored, owner](const Request& req) {
+        return *appliers;
+    }
+
+    template <class Row, class Rec = typename Row::Record>
+    void serveFrom(const Row& row, LineRecords<Rec>* stored, std::shared_ptr<const void> owner) {
+        if (row.cmd.get != 0) {
+            std::shared_ptr<const std::set<std::uint32_t>> known;
+            if constexpr (kIsGatewayRow<Row> && kSelected<Rec>) known = selectorsOf(row.cmd.get, row.selector);
+            store_.on(row.cmd.get, [row, stored, owner, known](const Request& req, Reply& reply) {
+                const Rec in = req.record<Rec>();
+                const auto lines = linesOf(row, in, false);
+                if (lines.empty()) return false;
+                if constexpr (kIsGatewayRow<Row> && kSelected<Rec>) {
+                    if (known->count(in.nSelector) == 0) return false;
+                    Rec answer = (*stored)[lines.front()];
+                    answer.nSelector = in.nSelector;
+                    reply.set(answer);
+                } else {
+                    reply.set((*stored)[lines.front()]);
+                }
+                return true;
+            });
+        }
+        if (row.cmd.set == 0) return;
+        appliersOf(row.cmd.set).push_back([row, stored, owner](const Request& req) {
             const Rec in = req.record<Rec>();
             const auto lines = linesOf(row, in, true);
-            if (lines.empty()) return false;
-            if constexpr (requires { decltype(row.preset)::kMember; }) {
-                constexpr auto preset = decltype(row.preset)::kMember;
-                if (static_cast<std::uint32_t>(in.*preset) != row.preset.value) return true;
-            }
+            if (lines.empty() || !addressed(row, in)) return false;
+            if (!carries(row, in)) return true;
             for (const std::uint32_t line : lines) copyMember<Row::kMember>((*stored)[line], in);
             return true;
         });
@@ -186,13 +259,12 @@ private:
             stored.*Member = in.*Member;
     }
 
-    using Applier = std::function<bool(const Request&)>;
-
     Store& store_;
     std::shared_ptr<const void> owner_;
     std::tuple<Recs (*)[kServedLines + 1]...> typed_;
     std::map<std::uint32_t, Kept> kept_;
     std::map<std::uint32_t, std::shared_ptr<std::vector<Applier>>> setters_;
+    std::map<std::uint32_t, std::shared_ptr<std::set<std::uint32_t>>> selectors_;
 };
 
 }  // namespace tr104sim

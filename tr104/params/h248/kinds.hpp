@@ -63,6 +63,7 @@ struct GatewayField {
     using Record = typename MemberOf<Member>::Record;
     using Member_t = typename MemberOf<Member>::Type;
     using Value = typename C::Value;
+    static constexpr auto kMember = Member;
 
     const char* arg;
     Commands cmd;
