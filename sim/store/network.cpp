@@ -50,13 +50,22 @@ void installAddresses(Store& store, const std::shared_ptr<Network>& state) {
         reply.set(state->ip);
         return true;
     });
-    // The interface's record names its interface in byte 0. The network manager's direct record
-    // starts with a port word instead, and has its address, mask and gateway where the signalling
-    // interface's are: anything but the media selector changes the signalling interface.
+    // Two records come with this command: the interface's record, which names its interface in
+    // byte 0 (then three zero bytes), and the network manager's direct record, which starts with a
+    // port word and has its address, mask and gateway where the signalling interface's are. Both
+    // come from the client's module, in frames of one size, and a direct record for port 2 on a
+    // little-endian host starts with the bytes of the media selector, so nothing in the request
+    // names the layout. What does: the media interface's record never carries signalling values
+    // (the library sends them as zero), and a direct record carries the address it pushes there.
+    // So only a record with the media selector and no signalling values changes the media
+    // interface; everything else changes the signalling interface from the same offsets, right
+    // for the signalling record and for a direct record of any port, on either byte order. (A
+    // direct record for port 2 pushing address, mask and gateway 0 reads as a media record on a
+    // little-endian host: its bytes are one.)
     store.on(cmd::SET_DEVICE_IP_ID, [state](const Request& req, Reply&) {
         const IpRecord rec = req.record<IpRecord>();
         const bool media = rec.ucInterface == tr104::kMediaInterface && rec.aPad[0] == 0 && rec.aPad[1] == 0 &&
-                           rec.aPad[2] == 0;
+                           rec.aPad[2] == 0 && rec.ulSigIp == 0 && rec.ulSigMask == 0 && rec.ulSigGateway == 0;
         if (media) {
             state->ip.ulRtpIp = rec.ulRtpIp;
             state->ip.ulRtpMask = rec.ulRtpMask;
@@ -77,7 +86,10 @@ void installAddresses(Store& store, const std::shared_ptr<Network>& state) {
         return true;
     });
     // One server by its index, or both from the network manager's direct record (port, first,
-    // second), whose first or third word is not zero.
+    // second). The indexed record's first and third words are always zero; a direct record with
+    // either not zero is told apart on either byte order. One of port 0 whose second server is 0 has
+    // the bytes of an indexed record for the first server, and is read as one (the second server
+    // stays as it was).
     store.on(cmd::ADD_DNS_SERVER_ID, [state](const Request& req, Reply&) {
         if (wordAt(req, 0) != 0 || wordAt(req, 8) != 0) {
             state->dns[0] = wordAt(req, 4);
