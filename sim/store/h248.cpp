@@ -5,8 +5,8 @@
 // derives from them, the heartbeat, the transaction timers (in milliseconds)
 // and the registration cycle. The members of the gateway's records are served
 // from the catalogue's rows (a set changes the members its change mask names,
-// the whole record's member for a record without a mask; a get answers the
-// stored record). Written here: registering, which makes the named controller
+// or the one member of a record without a mask; a get answers the stored
+// record). Written here: registering, which makes the named controller
 // (the primary when the request names none) the one in use, the SIP server
 // status, the whole ephemeral rule, the names derived from it and the lines'
 // identifiers.
