@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -131,6 +132,23 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
         {{"set", kLine1 + "PhyReferenceList", "3"}, tr104ctl::kExitBadValue, "",
          "PhyReferenceList: bad value '3': expected one of 1, 2"},
         {{"set", kLine1 + "PhyReferenceList", "1"}, 0, "", ""},
+        {{"set", kRoot + "X_Gateway.Timers.BusyToneTimer", "601"}, tr104ctl::kExitBadValue, "",
+         "BusyToneTimer: bad value '601': expected a number from 1 to 600"},
+        {{"set", kRoot + "X_Gateway.Timers.StartDigitTimer", "600"}, 0, "", ""},
+        {{"set", kLine1 + "VoiceProcessing.TransmitGain", "33"}, tr104ctl::kExitBadValue, "",
+         "TransmitGain: bad value '33': expected a number from -32 to 32"},
+        {{"set", kLine2 + "VoiceProcessing.ReceiveGain", "-31"}, 0, "", ""},
+        {{"set", kLine1 + "X_Gateway.FaxT38.TCFMethod", "local"}, tr104ctl::kExitBadValue, "",
+         "TCFMethod: bad value 'local': expected one of Local, Network"},
+        {{"set", kLine1 + "X_Gateway.FaxT38.BitRate", "1"}, tr104ctl::kExitBadValue, "",
+         "BitRate: bad value '1': expected a number from 2400 to 14400"},
+        {{"set", kLine2 + "X_Gateway.FaxT38.LowSpeedRedundancy", "7"}, 0, "", ""},
+        {{"set", kRoot + "VoiceProfile.1.FaxPassThrough", "auto"}, tr104ctl::kExitBadValue, "",
+         "FaxPassThrough: bad value 'auto': expected one of Force, Disable, Auto"},
+        {{"set", kRoot + "VoiceProfile.1.FaxPassThrough", "Auto"}, 0, "", ""},
+        {{"set", kRoot + "X_Gateway.TelephoneEvent.RFC2198PayloadType", "129"}, tr104ctl::kExitBadValue, "",
+         "RFC2198PayloadType: bad value '129': expected a number from 0 to 128"},
+        {{"set", kRoot + "X_Gateway.TelephoneEvent.RFC2833NegotiationState", "true"}, 0, "", ""},
         // A set of several pairs is checked whole: one bad pair and nothing is sent.
         {{"set", name1, "Hall", waiting, "7"}, tr104ctl::kExitBadValue, "", "expected a boolean"},
         {{"set", name1, "Hall", kLine1 + "Nope", "1"}, tr104ctl::kExitUnknownPath, "", "unknown parameter"},
@@ -144,6 +162,9 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
     for (const auto& c : cases) {
         std::string shown;
         for (const std::string& a : c.args) shown += a + " ";
+        // A set that waits for no answer is taken by the voice process after the tool returned: the
+        // last case's requests are in before this case's are counted.
+        ASSERT_TRUE(sim.settle(std::chrono::milliseconds(0)));
         sim.clearRequests();
         const Outcome got = ctl(c.args);
         EXPECT_EQ(got.rc, c.rc) << shown << "\n" << got.err;

@@ -471,7 +471,11 @@ TEST_F(Ctl, SignedValuesKeepTheirSign) {
         EXPECT_EQ(got.rc, tr104ctl::kExitBadValue) << bad;
         EXPECT_NE(got.err.find("expected a number"), std::string::npos) << got.err;
     }
-    const Result refused = ctl({"set", gain, "-2147483648"});  // the library refuses it
+    // The tool takes what either protocol takes (SIP: -32 to 32); H.248 takes -23 to 7 and refuses
+    // the rest itself.
+    useStore(Protocol::H248);
+    EXPECT_EQ(ctl({"set", gain, "-23"}).rc, 0);
+    const Result refused = ctl({"set", gain, "-24"});
     EXPECT_EQ(refused.rc, tr104ctl::kExitBadValue);
     EXPECT_EQ(refused.err, "tr104ctl: " + gain + ": the library refused the value\n");
 }
