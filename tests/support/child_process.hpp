@@ -26,10 +26,11 @@ inline std::vector<std::string> commandLine(const char* configured, std::initial
     return argv;
 }
 
-// A program started with its standard output (and, if asked, its standard error) on pipes.
+// A program started with its standard output (and, if asked, its standard error) on pipes;
+// beforeExec, when given, runs in the child just before the program starts.
 class Child {
 public:
-    Child(std::vector<std::string> args, bool captureErr) {
+    Child(std::vector<std::string> args, bool captureErr, void (*beforeExec)() = nullptr) {
         int out[2], err[2] = {-1, -1};
         if (pipe(out) != 0 || (captureErr && pipe(err) != 0)) return;
         pid_ = fork();
@@ -39,6 +40,7 @@ public:
             std::vector<char*> argv;
             for (auto& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
+            if (beforeExec != nullptr) beforeExec();
             execv(argv[0], argv.data());
             _exit(127);
         }

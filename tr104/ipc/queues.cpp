@@ -54,6 +54,8 @@ bool ownerTrusted(const ipc_perm& perm, const char* what, key_t key) {
 bool queueTrusted(int id, key_t key) {
     msqid_ds ds{};
     if (msgctl(id, IPC_STAT, &ds) != 0) {
+        // A queue that lets this user in without reading it refuses the read of its owner.
+        tr104::ipc::noteFailure(errno, TR104_OUTCOME_NOT_SENT);
         std::printf("msgctl IPC_STAT of queue with key %d failed, errno = %d\n", static_cast<int>(key), errno);
         return false;
     }
@@ -83,6 +85,7 @@ int openLock() {
     SemArg arg{};
     arg.buf = &ds;
     if (semctl(id, 0, IPC_STAT, arg) != 0) {
+        tr104::ipc::noteFailure(errno, TR104_OUTCOME_NOT_SENT);
         std::printf("semctl return error: %d\n", errno);
         return -1;
     }
