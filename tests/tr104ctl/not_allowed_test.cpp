@@ -4,7 +4,10 @@
 // the queues no bits unless the build widens them), and tr104-voiced answers on
 // them. tr104ctl then runs as root without the IPC owner capability, which the
 // queues' missing owner bits refuse, and as another user, whom the lock refuses
-// too. The test process is root of its namespaces, so it can make both.
+// too: both at start-up. Last, the same root meets queues that let it start but
+// a request queue it may not write: asking the voice process's protocol is
+// refused, and the get that cannot go without it says why. The test process is
+// root of its namespaces, so it can make all of them.
 #include <gtest/gtest.h>
 
 #include <grp.h>
@@ -62,6 +65,14 @@ struct Outcome {
     std::string err;
 };
 
+// Sets a queue's permission bits (the test process may: it is root with every capability).
+void setMode(int queue, unsigned mode) {
+    msqid_ds ds{};
+    ASSERT_EQ(msgctl(queue, IPC_STAT, &ds), 0);
+    ds.msg_perm.mode = static_cast<decltype(ds.msg_perm.mode)>(mode);
+    ASSERT_EQ(msgctl(queue, IPC_SET, &ds), 0);
+}
+
 Outcome getAs(void (*become)()) {
     Child child(commandLine(TR104CTL_COMMAND, {"get", kPath}), true, become);
     Outcome outcome{-1, "", ""};
@@ -90,6 +101,7 @@ TEST(CtlNotAllowed, AUserTheObjectsRefuseGetsExitSeven) {
     } cases[] = {
         {"root without the IPC owner capability", withoutIpcOwner, (mode & 0200) == 0},
         {"another user", asOtherUser, (mode & 0002) == 0},
+        {"root without the IPC owner capability, at a request queue it may only read", withoutIpcOwner, true},
     };
     int checked = 0;
     for (const auto& c : cases) {
@@ -97,6 +109,11 @@ TEST(CtlNotAllowed, AUserTheObjectsRefuseGetsExitSeven) {
         if (!c.refused) {
             std::fprintf(stderr, "not checked: %s, whom a request queue of mode %03o lets in\n", c.who, mode);
             continue;
+        }
+        if (&c == &cases[2]) {
+            setMode(gTr104RcvOutMsgQueueId, 0600);
+            setMode(gTr104RcvInMsgQueueId, 0600);
+            setMode(gTr104SndMsgQueueId, 0400);
         }
         const Outcome refused = getAs(c.become);
         if (refused.rc == kCannotBecome || refused.rc == kCannotStart) {

@@ -330,6 +330,7 @@ public:
             return kExitNoAnswer;
         }
         protocolKnown_ = Tr104RefreshCurrProtocolType() == 0;
+        protocolAsk_ = Tr104LastExchangeOutcome();
         return kExitOk;
     }
 
@@ -467,10 +468,14 @@ private:
             return say(kExitBadValue, path, text);
         }
         if (unsupportedNow(rc)) return say(kExitProtocol, path, "needs an active signalling protocol (the voice process reports none)");
-        const int outcome = Tr104LastExchangeOutcome();
-        // Nothing was asked because the voice process never named its protocol.
-        if (rc == -1 && outcome == TR104_OUTCOME_NONE && !protocolKnown_)
-            return say(kExitNoAnswer, path, "the voice process did not answer (it named no protocol)");
+        int outcome = Tr104LastExchangeOutcome();
+        // Nothing was asked because the voice process never named its protocol: it did not answer,
+        // or asking it was refused to this user.
+        if (rc == -1 && outcome == TR104_OUTCOME_NONE && !protocolKnown_) {
+            if (protocolAsk_ != TR104_OUTCOME_NOT_ALLOWED)
+                return say(kExitNoAnswer, path, "the voice process did not answer (it named no protocol)");
+            outcome = TR104_OUTCOME_NOT_ALLOWED;
+        }
         switch (outcome) {
             case TR104_OUTCOME_NOT_ALLOWED:
                 return say(kExitNotAllowed, path, "not allowed: the voice process's queues or request lock refuse this user");
@@ -595,6 +600,7 @@ private:
     std::FILE* out_;
     std::FILE* err_;
     bool protocolKnown_ = false;
+    int protocolAsk_ = TR104_OUTCOME_NONE;  // the outcome of asking the protocol at start
 };
 
 // The list needs no voice process: it is the table.
