@@ -10,6 +10,7 @@
 #include <array>
 #include <cstring>
 
+#include "tr104/ipc/lock_hold.hpp"
 #include "tr104/util/debug.hpp"
 #include "v2lin.h"
 
@@ -56,13 +57,21 @@ bool complete(const Tr104CfgParamInfo& s) {
 
 int onSlotTimer(int argument);
 
+// A handler's run is one series of exchanges: the voice process's current record that it reads for
+// the pieces that did not come, and the record that it sends, go under one hold of the request lock,
+// so that no other client's change of the record falls between them and is undone.
+int runHeld(Tr104CfgParamInfo& s, IoSemMsgPara* ctx, unsigned char* buffer) {
+    const tr104::ipc::LockHold hold;
+    return s.timeroutFuncHandle(ctx, buffer);
+}
+
 void runHandlerLocked(unsigned slot, IoSemMsgPara* ctx, const char* fn, int line) {
     Tr104CfgParamInfo& s = gTr104CfgParamInfo[slot];
     if (s.timeroutFuncHandle == nullptr) {
         if (tr104::debugOn()) Tr104DebugPrint(fn, line, "[%d] timeroutFuncHandle = NULL!\n", slot);
         return;
     }
-    (void)s.timeroutFuncHandle(ctx, s.ParamBuffer);
+    (void)runHeld(s, ctx, s.ParamBuffer);
 }
 
 }  // namespace
@@ -98,7 +107,7 @@ int handleByTimerLocked(unsigned slot, IoSemMsgPara* ctx, unsigned char* buffer)
         resetLocked(slot);
         return 0;
     }
-    const int rc = s.timeroutFuncHandle(ctx, buffer);
+    const int rc = runHeld(s, ctx, buffer);
     resetLocked(slot);
     if (rc == -1) {
         TR104_DEBUG(fn, "set Param timeout failed.\n");
@@ -112,7 +121,7 @@ int sendPendingLocked(unsigned slot) noexcept {
     if (s.CfgFlag == 0) return 0;
     IoSemMsgPara ctx;
     tr104MsgInit(&ctx);
-    const int rc = s.timeroutFuncHandle != nullptr ? s.timeroutFuncHandle(&ctx, s.ParamBuffer) : 0;
+    const int rc = s.timeroutFuncHandle != nullptr ? runHeld(s, &ctx, s.ParamBuffer) : 0;
     resetLocked(slot);
     return rc;
 }

@@ -13,6 +13,7 @@
 #include <sys/sem.h>
 #include <unistd.h>
 
+#include "tr104/ipc/lock_hold.hpp"
 #include "tr104/ipc/objects.hpp"
 #include "tr104/ipc/outcome.hpp"
 #include "tr104/ipc/pacer.hpp"
@@ -33,30 +34,50 @@ namespace wire = tr104::wire;
 constexpr unsigned kSaveVoiceCfg = 99;
 
 // Holds the request lock for one scope; released on every path out. A lock that is gone when it is
-// taken is opened again, once, and the context's id follows it.
+// taken is opened again, once, and the context's id follows it. In a series of the thread (a
+// LockHold), the first exchange takes it and the series keeps it; a later exchange finds it held,
+// or finds that the series could not get it and says nothing more about that.
 class RequestLock {
 public:
     explicit RequestLock(int& semId) : semId_(semId) {
+        ipc::HeldSeries& series = ipc::heldSeries();
+        if (series.taken || series.failed) {
+            held_ = series.taken;
+            kept_ = true;
+            told_ = series.failed;
+            if (told_) ipc::noteFailure(series.failedErrno, TR104_OUTCOME_NOT_SENT);
+            return;
+        }
         const long ms = tr104::settings::lockWaitMs();
         held_ = take(ms);
+        const int err = errno;
         if (!held_) {
-            const int err = errno;
             ipc::noteFailure(err, TR104_OUTCOME_NOT_SENT);
             char text[128];
             std::printf("\r\n semtimedop wait for %lds.", ms / 1000);
             std::printf("\r\n perror:\n: %s\n", strerror_r(err, text, sizeof text));
+        }
+        if (series.depth > 0) {
+            kept_ = true;
+            series.taken = held_;
+            series.failed = !held_;
+            series.failedErrno = err;
+            series.semId = semId_;
         }
     }
     ~RequestLock() { release(); }
     void release() {
         if (!held_) return;
         held_ = false;
+        if (kept_) return;
         sembuf op{0, 1, SEM_UNDO};
         (void)semop(semId_, &op, 1);
     }
     RequestLock(const RequestLock&) = delete;
     RequestLock& operator=(const RequestLock&) = delete;
     bool held() const { return held_; }
+    // Not held, and the series' first exchange has already said why.
+    bool told() const { return told_; }
 
 private:
     // Waits at most ms for the lock. A signal does not cut the wait short: System V calls are not
@@ -93,6 +114,8 @@ private:
 
     int& semId_;
     bool held_ = false;
+    bool kept_ = false;  // the series' lock: released by its hold, not here
+    bool told_ = false;
 };
 
 constexpr int kReceiveFlags = IPC_NOWAIT | MSG_NOERROR;
@@ -210,7 +233,7 @@ extern "C" TR104_API int msgSndAndRcvSem(IoSemMsgPara* pIoSemMsgPara, unsigned i
     IoSemMsgPara& ctx = *pIoSemMsgPara;
     RequestLock lock(ctx.nSemId);
     if (!lock.held()) {
-        std::printf("\n msgSndAndRcvSem - decrSem fail\n");
+        if (!lock.told()) std::printf("\n msgSndAndRcvSem - decrSem fail\n");
         return -1;
     }
     // The drain's scratch frame receives the reply afterwards. Both frames may carry a secret (a

@@ -170,12 +170,13 @@ int lineGainSip(Caller fn, u32 nFlag, u32 direction, int* gain, const u32* nLoca
     const u32 line = nLocate[kLineIndex];
     debug(fn, Format<u32, int, u32>{" nFlag =[%d], *pLineGain= [%d], nLocate[2]= [%d]\n"}, nFlag,
           nFlag == kSet ? *gain : 0, line);
+    // The call's hold covers the status read too: the write below is chosen by it.
+    profile::ProfileCall call;
     SipLineRecord status;
     if (getLineStatus(line, &status) != kOk) {
         debug(fn, Format<u32>{"get port[%d] status error\n"}, line);
         return kFailed;
     }
-    profile::ProfileCall call;
     SipDspProfile p = param::zeroed<SipDspProfile>();
     if (!profile::copyProfileName(fn.fn, line, p.aProfileName, sizeof p.aProfileName, status.aProfileName,
                                   sizeof status.aProfileName))

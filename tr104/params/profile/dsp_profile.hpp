@@ -9,7 +9,11 @@
 //   ProfileCall call;
 //       The exchange context of one exported call, used for all its messages
 //       (each message goes out with cmd_type = the module number again), and the
-//       H.248 bind record, zeroed once per call.
+//       H.248 bind record, zeroed once per call. The call's messages go under
+//       one hold of the request lock: the port status and the profile messages
+//       built from it with no other client's request between them (two first
+//       writes on a port without a profile would otherwise both create it, and
+//       the second create would undo the first one's field).
 //
 //   int portStatus<Stack>(call, fn, port, status)
 //       GET_PORT_STATUS_ID of the port. -1 after "get port[%d] status error\n".
@@ -54,6 +58,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tr104/ipc/lock_hold.hpp"
 #include "tr104/kinds/simple.hpp"
 #include "tr104/kinds/steps.hpp"
 #include "tr104/params/profile/records.hpp"
@@ -102,6 +107,7 @@ private:
         std::memset(ctx_.aReply, 0, sizeof ctx_.aReply);
     }
 
+    ipc::LockHold hold_;
     IoSemMsgPara ctx_;
     H248ProfileBind bind_;
 };
