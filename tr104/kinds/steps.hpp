@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "tr104/dispatch/dispatch.hpp"
+#include "tr104/ipc/lock_hold.hpp"
 #include "tr104/kinds/format.hpp"
 
 namespace tr104::param {
@@ -125,6 +126,15 @@ template <class Rec>
 inline int send(const char* fn, const Rec& rec, u32 cmd, const char* failText) noexcept {
     static_assert(sizeof(Rec) <= TR104_PAYLOAD_SIZE);
     return sendBytes(fn, &rec, sizeof rec, cmd, failText);
+}
+
+// Runs steps(), exchanges that belong together (a value read and the set that depends on it, or the
+// sets of one setting), under one hold of the request lock: no other client's request falls between
+// them. Returns what steps() returns.
+template <class Steps>
+inline int inOneHold(Steps&& steps) noexcept {
+    const ipc::LockHold hold;
+    return steps();
 }
 
 // Reads or writes a field of type T at a byte offset of a record.

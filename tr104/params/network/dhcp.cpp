@@ -41,7 +41,8 @@ int run(const DhcpEnable&, Caller fn, u32 nFlag, u32* value, const u32*) noexcep
     return sendBytes(fn.fn, nullptr, 0, command, "SET_DHCP_ENABLE_ID or SET_DHCP_DISABLE_ID msg snd failed.\n");
 }
 
-// A field that may be set only while the value mode of option 60 is 0: the mode is read first.
+// A field that may be set only while the value mode of option 60 is 0: the mode is read first, and
+// the set follows it in the same hold of the request lock, so the mode cannot change in between.
 template <class FieldRow>
 struct WhileModeZero {
     const FieldRow& field;
@@ -49,7 +50,8 @@ struct WhileModeZero {
 
 template <class FieldRow>
 int run(const WhileModeZero<FieldRow>& row, Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
-    if (nFlag == kSet && value != nullptr) {
+    if (nFlag != kSet || value == nullptr) return run(row.field, fn, nFlag, value, nLocate);
+    return inOneHold([&] {
         u32 mode = 0;
         if (Tr104DHCPOption60ValueMode(kGet, &mode, nullptr) != kOk) {
             say(fn, "get Option60 value mode error\n");
@@ -59,8 +61,8 @@ int run(const WhileModeZero<FieldRow>& row, Caller fn, u32 nFlag, char* value, c
             debug(fn, Format<u32>("param error, nFlag[%d]\n"), kSet);
             return kBadArgument;
         }
-    }
-    return run(row.field, fn, nFlag, value, nLocate);
+        return run(row.field, fn, nFlag, value, nLocate);
+    });
 }
 
 }  // namespace
@@ -224,7 +226,9 @@ extern "C" TR104_API int Tr104DhcpOption120(unsigned int nFlag, char* pOption120
 }
 
 // Static (0), DHCP (1) or PPPoE (2), from and to the DHCP and PPPoE flags. The caller's word must hold
-// a mode on entry, for a get too. A flag that cannot be read or set makes the whole call fail.
+// a mode on entry, for a get too. A flag that cannot be read or set makes the whole call fail. Both
+// flags are read, or set, in one hold of the request lock: two clients setting modes at once cannot
+// leave one's DHCP flag beside the other's PPPoE flag.
 extern "C" TR104_API int Tr104IpMode(unsigned int nFlag, unsigned int* pIpMode, unsigned int* nLocate) noexcept {
     const tr104::Caller fn("Tr104IpMode");
     if (valueMissing(fn.fn, pIpMode, nullptr)) {
@@ -238,9 +242,12 @@ extern "C" TR104_API int Tr104IpMode(unsigned int nFlag, unsigned int* pIpMode, 
     unsigned int dhcp = 0;
     unsigned int pppoe = 0;
     if (nFlag == kGet) {
-        const int dhcpRc = Tr104DhcpEnable(kGet, &dhcp, nLocate);
-        const int pppoeRc = Tr104PPPoEEnable(kGet, &pppoe, nLocate);
-        if (dhcpRc != kOk || pppoeRc != kOk) return kFailed;
+        const int rc = inOneHold([&] {
+            const int dhcpRc = Tr104DhcpEnable(kGet, &dhcp, nLocate);
+            const int pppoeRc = Tr104PPPoEEnable(kGet, &pppoe, nLocate);
+            return dhcpRc == kOk && pppoeRc == kOk ? kOk : kFailed;
+        });
+        if (rc != kOk) return kFailed;
         *pIpMode = dhcp == 1 ? 1u : pppoe == 1 ? 2u : 0u;
         TR104_DEBUG(fn.fn, "nFlag[%d], *pIpMode[%d]\n", nFlag, *pIpMode);
         return kOk;
@@ -249,9 +256,11 @@ extern "C" TR104_API int Tr104IpMode(unsigned int nFlag, unsigned int* pIpMode, 
     TR104_DEBUG(fn.fn, "nFlag[%d], *pIpMode[%d]\n", nFlag, *pIpMode);
     dhcp = *pIpMode == 1 ? 1u : 0u;
     pppoe = *pIpMode == 2 ? 1u : 0u;
-    const int dhcpRc = Tr104DhcpEnable(kSet, &dhcp, nLocate);
-    const int pppoeRc = Tr104PPPoEEnable(kSet, &pppoe, nLocate);
-    return dhcpRc == kOk && pppoeRc == kOk ? kOk : kFailed;
+    return inOneHold([&] {
+        const int dhcpRc = Tr104DhcpEnable(kSet, &dhcp, nLocate);
+        const int pppoeRc = Tr104PPPoEEnable(kSet, &pppoe, nLocate);
+        return dhcpRc == kOk && pppoeRc == kOk ? kOk : kFailed;
+    });
 }
 
 // The voice process's addressing type, for the TR-069 agent.
