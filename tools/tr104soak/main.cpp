@@ -8,11 +8,15 @@
 //     per server and sends when both pieces are there;
 //   - credential pairs (user name and password of a line), collected in the one
 //     credentials slot that serves both lines of a process.
-// Parameters that are fields of one record of the voice process are set by
-// reading the record and sending it back changed: two workers setting fields
-// of the same record at once would undo each other's sets. The probe notes the
-// commands each parameter's set uses, and parameters that share a command are
-// owned by one worker together.
+// Parameters that are fields of one record of the voice process go to
+// different workers: a set of one field changes that field only (a set that
+// reads the record and sends it back changed does both under one hold of the
+// request lock), so no worker's set undoes another's. Only parameters that are
+// one setting (a mode made of two flags, one timer under two names, a map
+// whose set also enables it) are owned by one worker together: the probe notes
+// the commands each parameter's calls send, and of two parameters that share
+// one, puts the second to each of its values, sets the first to each of its
+// own, and joins them when the second's value moved.
 // A process's slot is shared by its threads, and a lone piece waits 5 s for its
 // partner: each slot is given to one worker of a process, and a pair is read
 // back only after both of its pieces were set.
@@ -35,6 +39,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <set>
 #include <numeric>
 #include <cstdio>
 #include <cstdlib>
@@ -72,7 +77,7 @@ struct Options {
 };
 
 // A plain parameter instance and the two values that the probe saw it take; parameters of one group
-// share a record.
+// are one setting.
 struct Plain {
     unsigned group;
     const Row* row;
@@ -140,6 +145,11 @@ bool takes(const Row& row, const Locate& at, unsigned word, const char* text) {
     return setText(row, at, text) == 0 && getValue(row, at, back) == 0 && std::strcmp(back.text, text) == 0;
 }
 
+// Whether a value read is the parameter's value number `which`.
+bool holds(const Row& row, const Value& v, const Plain& p, int which) {
+    return row.kind() == Kind::Word ? v.word == p.word[which] : std::strcmp(v.text, p.text[which]) == 0;
+}
+
 // The commands of the requests the probe's calls send (the probe is one thread).
 bool gNoting = false;
 std::vector<unsigned> gCommands;
@@ -148,7 +158,7 @@ std::vector<unsigned> gCommands;
 std::vector<Plain> probe() {
     std::vector<Plain> found;
     std::vector<unsigned> parent;  // union-find over the parameters found
-    std::map<unsigned, unsigned> firstUser;
+    std::map<unsigned, std::vector<unsigned>> users;  // the parameters that used each command
     const auto root = [&](unsigned i) {
         while (parent[i] != i) i = parent[i] = parent[parent[i]];
         return i;
@@ -184,14 +194,34 @@ std::vector<Plain> probe() {
                 if (!ok) continue;
                 p.group = static_cast<unsigned>(found.size());
                 parent.push_back(p.group);
-                // Joined with every earlier parameter that used one of the same commands.
-                for (unsigned cmd : gCommands) {
-                    const auto [it, fresh] = firstUser.emplace(cmd, p.group);
-                    if (!fresh) join(it->second, p.group);
-                }
+                for (unsigned cmd : gCommands) users[cmd].push_back(p.group);
                 found.push_back(p);
             }
         }
+    }
+    // Two parameters that share a command are one setting when a set of one moves the other: b is put
+    // to each of its values and a set to each of its own, and b read back after each.
+    std::set<std::pair<unsigned, unsigned>> pairs;
+    for (const auto& [cmd, list] : users)
+        for (unsigned a : list)
+            for (unsigned b : list)
+                if (a != b) pairs.emplace(a, b);
+    for (const auto& [a, b] : pairs) {
+        if (root(a) == root(b)) continue;
+        const Plain& pa = found[a];
+        const Plain& pb = found[b];
+        bool moved = false;
+        for (int vb = 0; vb < 2 && !moved; ++vb) {
+            if (!takes(*pb.row, pb.locate, pb.word[vb], pb.text[vb])) continue;
+            for (int va = 0; va < 2 && !moved; ++va) {
+                (void)takes(*pa.row, pa.locate, pa.word[va], pa.text[va]);
+                Value back;
+                moved = getValue(*pb.row, pb.locate, back) != 0 || !holds(*pb.row, back, pb, vb);
+            }
+        }
+        if (moved) join(a, b);
+        (void)takes(*pa.row, pa.locate, pa.word[0], pa.text[0]);
+        (void)takes(*pb.row, pb.locate, pb.word[0], pb.text[0]);
     }
     for (Plain& p : found) p.group = root(p.group);
     return found;
@@ -453,13 +483,13 @@ int main(int argc, char** argv) {
     }
     if (o.verbose)
         for (const Plain& v : plains)
-            std::fprintf(stderr, "soaked: %s (record %u)\n", tr104ctl::pathOf(*v.row, v.locate).c_str(), v.group);
+            std::fprintf(stderr, "soaked: %s (setting %u)\n", tr104ctl::pathOf(*v.row, v.locate).c_str(), v.group);
     const int workers = o.processes * o.threads;
     std::vector<unsigned> groups;
     for (const Plain& v : plains) groups.push_back(v.group);
     std::sort(groups.begin(), groups.end());
     const auto records = std::unique(groups.begin(), groups.end()) - groups.begin();
-    std::printf("%s, %d processes x %d threads for %.1f s: %zu plain values in %td records, %zu server pairs, "
+    std::printf("%s, %d processes x %d threads for %.1f s: %zu plain values of %td settings, %zu server pairs, "
                 "%u credential pairs\n",
                 sip ? "SIP" : "H.248", o.processes, o.threads, o.seconds, plains.size(), records, serverPairs,
                 credentialPairs);
