@@ -62,7 +62,8 @@ TEST_F(Series, TwoThreadsWritingFieldsOfOneNewProfileKeepBoth) {
     const Writer writers[2] = {{Tr104LineEchoCancelFlag, 1}, {Tr104LineJitterBufferTarget, 77}};
     int lost = 0;
     for (int round = 0; round < 150; ++round) {
-        useStore(Protocol::Sip);  // no profile bound to any port
+        ASSERT_TRUE(sim.settle(0ms));  // the last round's binds handled before its store goes
+        useStore(Protocol::Sip);       // no profile bound to any port
         std::latch start(2);
         int rc[2] = {-9, -9};
         std::vector<std::thread> threads;
@@ -92,7 +93,9 @@ TEST_F(Series, TwoThreadsWritingFieldsOfOneNewProfileKeepBoth) {
 // set is read back; the exit status is the number of wrong read-backs (at most 100), 101 when the
 // client could not start or a call failed.
 [[noreturn]] void pieceWriter(unsigned kind, WordFn set, unsigned base, std::atomic<int>* ready) {
-    if (Tr104VoiceCfgInit(kind) != 0) _exit(101);
+    // Queues only: a process forked from a threaded one starts no threads (nor do the sanitizers and
+    // the emulator allow it); the slot is sent by hand, not by its timer.
+    if (tr104VoiceMsgQueuesInit(kind) != 0) _exit(101);
     ready->fetch_add(1);
     while (ready->load() < 2) sched_yield();
     int wrong = 0;
