@@ -22,8 +22,8 @@
     P(Tr104CodecSilenceSuppression,            LINE, WORD,  0,   R,  ANY,               H248,     "Capabilities.Codecs.{k}.SilenceSuppression", kEntries(5)) \
     P(Tr104LineCodecListType,                  LINE, TEXT,  16,  R,  ANY,               NONE,     "VoiceProfile.1.Line.{i}.Codec.List.{j}.Codec", kEntries(5)) \
     P(Tr104LineCodecListBitRate,               LINE, WORD,  0,   R,  ANY,               H248,     "VoiceProfile.1.Line.{i}.Codec.List.{j}.BitRate", kEntries(5)) \
-    P(Tr104LineCodecListEnable,                LINE, WORD,  0,   RW, SIP_H248_ACCEPTED, SIP,      "VoiceProfile.1.Line.{i}.Codec.List.{j}.Enable", kLocal | kEntries(5)) \
-    P(Tr104LineCodecListPriorityNumber,        LINE, WORD,  0,   RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.Codec.List.{j}.Priority", kLocal | kEntries(5)) \
+    P(Tr104LineCodecListEnable,                LINE, WORD,  0,   RW, SIP_H248_ACCEPTED, SIP,      "VoiceProfile.1.Line.{i}.Codec.List.{j}.Enable", kLocal | kEntries(5) | kBoolean) \
+    P(Tr104LineCodecListPriorityNumber,        LINE, WORD,  0,   RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.Codec.List.{j}.Priority", kLocal | kEntries(5) | kRange(0, 5)) \
     P(Tr104LineCodecListPacketizationPeriod,   LINE, TEXT,  8,   RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.Codec.List.{j}.PacketizationPeriod", kEntries(5)) \
     P(Tr104LineCodecListSilenceSuppression,    LINE, WORD,  0,   RW, BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.Codec.List.{j}.SilenceSuppression", kEntries(5)) \
     P(Tr104LineCurrTransmitCodec,              LINE, TEXT,  16,  R,  BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.Codec.TransmitCodec", kSipOnly) \
@@ -34,7 +34,7 @@
     P(Tr104LineCurrReceiveSilenceSuppression,  LINE, WORD,  0,   R,  BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.Codec.ReceiveSilenceSuppression", kSipOnly) \
     P(Tr104LineCurrTransmitPacketizationPeriod,LINE, WORD,  0,   R,  BOTH,              SIP_H248, "VoiceProfile.1.Line.{i}.Codec.TransmitPacketizationPeriod", kSipOnly) \
     P(Tr069LineCodecListCodecType,             LINE, TEXT,  16,  RW, MANUAL,            NONE,     "X_Gateway.Line.{i}.Codec.List.{j}.Codec", kSipOnly | kEntries(5)) \
-    P(Tr104LineCodecSeletction,                LINE, WORD,  0,   RW, BOTH,              SIP_H248, "X_Gateway.Line.{i}.CodecSelection", 0) \
+    P(Tr104LineCodecSeletction,                LINE, WORD,  0,   RW, BOTH,              SIP_H248, "X_Gateway.Line.{i}.CodecSelection", kRange(0, 18)) \
     P(Tr104LineCodecUsed,                      LINE, WORD,  0,   R,  ANY,               SIP_H248, "X_Gateway.Line.{i}.CodecUsed", 0) \
     P(Tr104LineCodecList,                      LINE, WORDS, 6,   W,  SIP_ONLY,          SIP,      "X_Gateway.Line.{i}.CodecPayloadList", 0)
 // clang-format on

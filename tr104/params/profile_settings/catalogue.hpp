@@ -15,7 +15,7 @@
 
 // clang-format off
 #define TR104_CATALOGUE_PROFILE_SETTINGS(P) \
-    P(Tr104ProfileEnable,            DEVICE, TEXT, TR104_PROFILE_ENABLE_SIZE, RW, ANY,               NONE,     "VoiceProfile.1.Enable", kLocal) \
+    P(Tr104ProfileEnable,            DEVICE, TEXT, TR104_PROFILE_ENABLE_SIZE, RW, ANY,               NONE,     "VoiceProfile.1.Enable", kLocal | kOneOf("Disabled|Quiescent|Enabled")) \
     P(Tr104ProfileReset,             DEVICE, WORD, 0,                         RW, ANY,               NONE,     "VoiceProfile.1.Reset", kLocal) \
     P(Tr104ProfileName,              DEVICE, TEXT, TR104_PROFILE_NAME_SIZE,   RW, ANY,               NONE,     "VoiceProfile.1.Name", kLocal) \
     P(Tr104ProfileNumberOfLines,     DEVICE, WORD, 0,                         R,  SIP_H248_ANSWERED, SIP_H248, "VoiceProfile.1.NumberOfLines", 0) \
@@ -25,7 +25,7 @@
     P(Tr104ProfileDigitMapEnable,    DEVICE, WORD, 0,                         RW, BOTH,              SIP_H248, "VoiceProfile.1.DigitMapEnable", kLocalUnderH248 | kBoolean) \
     P(Tr104RtpMinLocalPort,          DEVICE, WORD, 0,                         RW, BOTH,              SIP_H248, "VoiceProfile.1.RTP.LocalPortMin", kRange(0, 65535)) \
     P(Tr104RtpMaxLocalPort,          DEVICE, WORD, 0,                         RW, BOTH,              SIP_H248, "VoiceProfile.1.RTP.LocalPortMax", kRange(0, 65535)) \
-    P(Tr104RtpDSCPMark,              DEVICE, WORD, 0,                         RW, SIP_H248_ACCEPTED, SIP,      "VoiceProfile.1.RTP.DSCPMark", 0) \
+    P(Tr104RtpDSCPMark,              DEVICE, WORD, 0,                         RW, SIP_H248_ACCEPTED, SIP,      "VoiceProfile.1.RTP.DSCPMark", kRange(0, 63)) \
     P(Tr104ProfileDigitMapMatchMode, DEVICE, TEXT, 8,                         RW, BOTH,              SIP_H248, "X_Gateway.DigitMapMatchMode", kOneOf("Max|Min")) \
     P(Tr104ProfileWanName,           DEVICE, TEXT, 16,                        R,  SIP_H248_ANSWERED, SIP_H248, "X_Gateway.WanName", 0) \
     P(Tr104ServerType,               DEVICE, WORD, 0,                         RW, ANY,               NONE,     "X_Gateway.ServerType", 0)

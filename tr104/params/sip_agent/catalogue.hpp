@@ -39,7 +39,7 @@
     P(Tr104SipSessionUpdateTimer,            DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "X_Gateway.SIP.SessionUpdateTimer", ::tr104ctl::kLocal) \
     P(Tr104SipUseCodecPriorityInSDPResponse, DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.UseCodecPriorityInSDPResponse", 0) \
     P(Tr104SipDSCPMark,                      DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "VoiceProfile.1.SIP.DSCPMark", kRange(0, 63)) \
-    P(Tr104KeepAliveEnable,                  DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "X_Gateway.SIP.KeepAliveEnable", 0)
+    P(Tr104KeepAliveEnable,                  DEVICE, WORD, 0,   RW, SIP_ONLY, SIP, "X_Gateway.SIP.KeepAliveEnable", kRange(0, 2))
 
 #define TR104_CATALOGUE_SIP_AGENT(P) TR104_CATALOGUE_SIP_AGENT_SERVED(P) TR104_CATALOGUE_SIP_AGENT_OWN(P)
 
