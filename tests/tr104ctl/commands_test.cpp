@@ -158,6 +158,15 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
         {{"set", kRoot + "X_Gateway.Line.1.CodecSelection", "19"}, tr104ctl::kExitBadValue, "",
          "CodecSelection: bad value '19': expected a number from 0 to 18"},
         {{"set", kRoot + "X_Gateway.Line.2.CodecSelection", "18"}, 0, "", ""},
+        {{"set", kRoot + "VoiceProfile.1.DTMFMethod", "rfc2833"}, tr104ctl::kExitBadValue, "",
+         "DTMFMethod: bad value 'rfc2833': expected one of InBand, RFC2833, RFC2833 Redundancy, SIPInfo, H248Info"},
+        {{"set", kRoot + "VoiceProfile.1.DTMFMethod", "RFC2833 Redundancy"}, 0, "", ""},
+        {{"set", kRoot + "VoiceProfile.1.MaxSessions", "5"}, tr104ctl::kExitBadValue, "",
+         "MaxSessions: bad value '5': expected a number from 2 to 4"},
+        {{"set", kRoot + "VoiceProfile.1.MaxSessions", "4"}, 0, "", ""},
+        // (an accepted server type would switch the voice process's protocol)
+        {{"set", kRoot + "X_Gateway.ServerType", "3"}, tr104ctl::kExitBadValue, "",
+         "ServerType: bad value '3': expected a number from 0 to 2"},
         // Values this process keeps are never set by the tool; their type is still listed.
         {{"list", kLine1 + "Codec.List.1.Enable"}, 0, kLine1 + "Codec.List.1.Enable boolean read-write SIP\n", ""},
         {{"list", kLine1 + "Codec.List.2.Priority"}, 0,

@@ -19,8 +19,8 @@
     P(Tr104ProfileReset,             DEVICE, WORD, 0,                         RW, ANY,               NONE,     "VoiceProfile.1.Reset", kLocal) \
     P(Tr104ProfileName,              DEVICE, TEXT, TR104_PROFILE_NAME_SIZE,   RW, ANY,               NONE,     "VoiceProfile.1.Name", kLocal) \
     P(Tr104ProfileNumberOfLines,     DEVICE, WORD, 0,                         R,  SIP_H248_ANSWERED, SIP_H248, "VoiceProfile.1.NumberOfLines", 0) \
-    P(Tr104ProfileMaxSessions,       DEVICE, WORD, 0,                         RW, SIP_H248_ANSWERED, SIP_H248, "VoiceProfile.1.MaxSessions", kSetSipOnly) \
-    P(Tr104ProfileDTMFMethod,        LINE,   TEXT, 32,                        RW, BOTH,              SIP_H248, "VoiceProfile.1.DTMFMethod", 0) \
+    P(Tr104ProfileMaxSessions,       DEVICE, WORD, 0,                         RW, SIP_H248_ANSWERED, SIP_H248, "VoiceProfile.1.MaxSessions", kSetSipOnly | kRange(2, 4)) \
+    P(Tr104ProfileDTMFMethod,        LINE,   TEXT, 32,                        RW, BOTH,              SIP_H248, "VoiceProfile.1.DTMFMethod", kOneOf("InBand|RFC2833|RFC2833 Redundancy|SIPInfo|H248Info")) \
     P(Tr104ProfileDigitMapString,    DEVICE, TEXT, TR104_SIP_DIGIT_MAP_SIZE,  RW, BOTH,              SIP_H248, "VoiceProfile.1.DigitMap", kLocalUnderH248) \
     P(Tr104ProfileDigitMapEnable,    DEVICE, WORD, 0,                         RW, BOTH,              SIP_H248, "VoiceProfile.1.DigitMapEnable", kLocalUnderH248 | kBoolean) \
     P(Tr104RtpMinLocalPort,          DEVICE, WORD, 0,                         RW, BOTH,              SIP_H248, "VoiceProfile.1.RTP.LocalPortMin", kRange(0, 65535)) \
@@ -28,5 +28,5 @@
     P(Tr104RtpDSCPMark,              DEVICE, WORD, 0,                         RW, SIP_H248_ACCEPTED, SIP,      "VoiceProfile.1.RTP.DSCPMark", kRange(0, 63)) \
     P(Tr104ProfileDigitMapMatchMode, DEVICE, TEXT, 8,                         RW, BOTH,              SIP_H248, "X_Gateway.DigitMapMatchMode", kOneOf("Max|Min")) \
     P(Tr104ProfileWanName,           DEVICE, TEXT, 16,                        R,  SIP_H248_ANSWERED, SIP_H248, "X_Gateway.WanName", 0) \
-    P(Tr104ServerType,               DEVICE, WORD, 0,                         RW, ANY,               NONE,     "X_Gateway.ServerType", 0)
+    P(Tr104ServerType,               DEVICE, WORD, 0,                         RW, ANY,               NONE,     "X_Gateway.ServerType", kRange(0, 2))
 // clang-format on
