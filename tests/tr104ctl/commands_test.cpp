@@ -129,9 +129,10 @@ TEST_F(CtlCommands, CommandLinesGiveTheirOutputAndExitStatus) {
         {{"set", kLine1 + "Enable", "enabled"}, tr104ctl::kExitBadValue, "",
          kLine1 + "Enable: bad value 'enabled': expected one of Enabled, Disabled"},
         {{"set", kLine2 + "Enable", "Disabled"}, 0, "", ""},
-        {{"set", kLine1 + "PhyReferenceList", "3"}, tr104ctl::kExitBadValue, "",
-         "PhyReferenceList: bad value '3': expected one of 1, 2"},
-        {{"set", kLine1 + "PhyReferenceList", "1"}, 0, "", ""},
+        // Kept by the calling process, and a set swaps the lines' identities in the voice process: a
+        // tr104ctl that forgot the swap when it ended would swap them back on the next set.
+        {{"set", kLine1 + "PhyReferenceList", "2"}, tr104ctl::kExitNotAllowed, "",
+         "PhyReferenceList: not allowed: the value is kept only by the process that sets it"},
         {{"set", kRoot + "X_Gateway.Timers.BusyToneTimer", "601"}, tr104ctl::kExitBadValue, "",
          "BusyToneTimer: bad value '601': expected a number from 1 to 600"},
         {{"set", kRoot + "X_Gateway.Timers.StartDigitTimer", "600"}, 0, "", ""},

@@ -59,6 +59,6 @@
     P(Tr104LineURI,                        LINE, TEXT, 66, RW, SIP_ONLY,          SIP, "VoiceProfile.1.Line.{i}.SIP.URI", 0) \
     P(Tr104LineAuthUserName,               LINE, TEXT, 66, RW, SIP_ONLY,          SIP, "VoiceProfile.1.Line.{i}.SIP.AuthUserName", 0) \
     P(Tr104LineAuthPassword,               LINE, TEXT, 66, RW, SIP_ONLY,          SIP, "VoiceProfile.1.Line.{i}.SIP.AuthPassword", kSecret) \
-    P(Tr104PhyReferenceList,               LINE, TEXT, 32, RW, MANUAL,            SIP, "VoiceProfile.1.Line.{i}.PhyReferenceList", kSipOnly | kOneOf("1|2")) \
+    P(Tr104PhyReferenceList,               LINE, TEXT, 32, RW, MANUAL,            SIP, "VoiceProfile.1.Line.{i}.PhyReferenceList", kSipOnly | kLocal | kOneOf("1|2")) \
     P(Tr104LineAuthUserNameAndURIForTr069, LINE, TEXT, 66, W,  SIP_ONLY,          SIP, "X_Gateway.Line.{i}.AuthUserNameAndURI", 0)
 // clang-format on
