@@ -52,14 +52,14 @@ using WordFn = int (*)(unsigned int, unsigned int*) noexcept;
 
 // Two threads make the first writes of two fields of line 1's DSP profile at once, on a port that has
 // no profile yet: each reads the port status and creates, sets and binds the profile. Both values
-// must be there afterwards, round after round.
+// (neither of them the new profile's default) must be there afterwards, round after round.
 TEST_F(Series, TwoThreadsWritingFieldsOfOneNewProfileKeepBoth) {
     openClient(1);
     struct Writer {
         LineWordFn fn;
         unsigned value;
     };
-    const Writer writers[2] = {{Tr104LineEchoCancelFlag, 1}, {Tr104LineJitterBufferTarget, 77}};
+    const Writer writers[2] = {{Tr104LineEchoCancelFlag, 0}, {Tr104LineJitterBufferTarget, 77}};
     int lost = 0;
     for (int round = 0; round < 150; ++round) {
         ASSERT_TRUE(sim.settle(0ms));  // the last round's binds handled before its store goes
@@ -72,6 +72,12 @@ TEST_F(Series, TwoThreadsWritingFieldsOfOneNewProfileKeepBoth) {
                 unsigned v = writers[w].value;
                 unsigned locate[TR104_LOCATE_COUNT] = {1, 1, 1, 0};
                 start.arrive_and_wait();
+                // The second starts a little later, by a step more each round: its port status read
+                // falls between different messages of the first writer's series.
+                if (w == 1)
+                    for (const auto until = Clock::now() + std::chrono::microseconds(round % 25 * 4);
+                         Clock::now() < until;) {
+                    }
                 rc[w] = writers[w].fn(TR104_SET, &v, locate);
             });
         for (auto& t : threads) t.join();
