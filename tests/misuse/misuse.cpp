@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "tr104/kinds/field.hpp"
-#include "tr104/kinds/format.hpp"
+#include "tr104/util/format.hpp"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "tr104/dispatch/dispatch.hpp"
 #include "tr104/ipc/lock_hold.hpp"
-#include "tr104/kinds/format.hpp"
+#include "tr104/util/format.hpp"
 
 namespace tr104::param {
 

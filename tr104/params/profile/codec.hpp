@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "tr104/kinds/format.hpp"
+#include "tr104/util/format.hpp"
 #include "tr104/kinds/steps.hpp"
 #include "tr104/params/profile/records.hpp"
 
