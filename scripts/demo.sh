@@ -2,8 +2,9 @@
 # Shows tr104ctl at work: builds the library, the simulated voice process
 # tr104-voiced and tr104ctl, then, in a private IPC namespace (so nothing on
 # this machine sees the queues), starts tr104-voiced as a SIP voice process,
-# dumps the voice parameters, changes one and reads it back, and dumps them
-# again with tr104-voiced as an H.248 voice process.
+# dumps the voice parameters, changes some and reads them back (a refused value
+# too), runs a line test, and dumps them again with tr104-voiced as an H.248
+# voice process.
 # Usage: scripts/demo.sh
 set -euo pipefail
 
@@ -48,6 +49,12 @@ if [ "${1:-}" = "--inner" ]; then
     printf '\n'
     "$ctl" "$@"
   }
+  # A call that is meant to be refused: its message and exit status.
+  refused() {
+    local rc=0
+    show "$@" || rc=$?
+    echo "(exit status $rc)"
+  }
 
   name=InternetGatewayDevice.Services.VoiceService.1.VoiceProfile.1.Line.1.CallingFeatures.CallerIDName
 
@@ -59,6 +66,15 @@ if [ "${1:-}" = "--inner" ]; then
   show get "$name"
   show set "$name" "Front door"
   show get "$name"
+  root=InternetGatewayDevice.Services.VoiceService.1
+  heading "Addresses are given and shown in dotted form; a bad value is refused before anything is sent"
+  show set "$root.X_Gateway.IpParams.DNSServer1" 192.168.1.53
+  show get "$root.X_Gateway.IpParams.DNSServer1"
+  refused set "$root.X_Gateway.IpParams.DNSServer1" 192.168.1.256
+  refused set "$root.VoiceProfile.1.Line.1.Enable" on
+  heading "Several values in one call, checked first and then set in order; JSON for programs"
+  show set "$root.X_Gateway.Timers.BusyToneTimer" 45 "$root.X_Gateway.Timers.NoAnswerTimer" 90
+  show --json get "$root.X_Gateway.Timers.BusyToneTimer" "$root.X_Gateway.Timers.NoAnswerTimer"
   tests=InternetGatewayDevice.Services.VoiceService.1.PhyInterface.1.Tests
   heading "Start port 1's outer line test, and read its results once it has run (2 s)"
   show set "$tests.TestState" Requested
