@@ -62,7 +62,7 @@ void installCredentials(Store& store) {
         std::memset(r.aAuthUserName, 0, sizeof r.aAuthUserName);
         std::memset(r.aAuthPassword, 0, sizeof r.aAuthPassword);
         std::strcpy(r.aAuthUserName, line == 1 ? "8001" : "8002");
-        std::strcpy(r.aAuthPassword, line == 1 ? "pass-8001" : "pass-8002");
+        std::strcpy(r.aAuthPassword, kStartPasswords[line - 1]);
     }
     installLineText(store, state, &LineTexts::number, tr104::cmd::GET_TEL_NUM_ID, tr104::cmd::SET_TEL_NUM_ID);
     installLineText(store, state, &LineTexts::uri, tr104::cmd::GET_LINE_URI_ID, tr104::cmd::SET_LINE_URI_ID);

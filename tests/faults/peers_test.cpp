@@ -23,6 +23,7 @@
 #include "support/secrets.hpp"
 #include "tr104/tr104.h"
 #include "tr104sim/simulator.hpp"
+#include "tr104sim/store.hpp"
 
 namespace {
 
@@ -154,15 +155,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ------------------------------------------------------------ the secret scan
 
-void printAPassword() {
+void printAPassword(const char* password) {
     tr104test::StdoutCapture out;
-    std::printf("\n[m:7,p:4][Tr104LineAuthPassword,1] password [%s-1]\n", tr104test::kSecretMarker);
+    std::printf("\n[m:7,p:4][Tr104LineAuthPassword,1] password [%s]\n", password);
     out.stop();
 }
 
-// The scan that keeps passwords out of every test's output finds the marker in captured output.
+// The scan that keeps passwords out of every test's output finds a password in captured output.
 TEST(SecretScan, TheMarkerInCapturedOutputFailsTheTest) {
-    EXPECT_NONFATAL_FAILURE(printAPassword(), "secret marker");
+    EXPECT_NONFATAL_FAILURE(printAPassword(TR104TEST_SECRET_MARKER "-1"), "secret marker");
+    // The simulated voice process's own passwords, which a get reads without any test setting one.
+    EXPECT_NONFATAL_FAILURE(printAPassword(tr104sim::kStartPasswords[1]), "starting password");
     tr104test::StdoutCapture clean;
     std::printf("password [********]\n");
     EXPECT_EQ(clean.stop(), "password [********]\n");

@@ -8,12 +8,21 @@
 #include <unistd.h>
 
 #include "support/secrets.hpp"
+#include "tr104sim/store.hpp"
 
 namespace tr104test {
 
+bool showsSecret(const std::string& output) {
+    if (output.find(kSecretMarker) != std::string::npos) return true;
+    for (const char* start : tr104sim::kStartPasswords)
+        if (output.find(start) != std::string::npos) return true;
+    return false;
+}
+
 void scanForSecret(const std::string& output, const char* where) {
-    if (output.find(kSecretMarker) == std::string::npos) return;
-    ADD_FAILURE() << "a password (the secret marker " << kSecretMarker << ") appears in " << where;
+    if (!showsSecret(output)) return;
+    ADD_FAILURE() << "a password (the secret marker " << kSecretMarker << " or a starting password of the "
+                  << "simulated voice process) appears in " << where;
 }
 
 StdoutCapture::StdoutCapture() {

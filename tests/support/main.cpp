@@ -29,7 +29,7 @@ private:
         capture_ = nullptr;
         std::fwrite(out.data(), 1, out.size(), stdout);
         std::fflush(stdout);
-        if (out.find(tr104test::kSecretMarker) != std::string::npos) {
+        if (tr104test::showsSecret(out)) {
             seen_ = true;
             std::fprintf(stderr, "%s.%s: a password (the secret marker) appears in its output\n",
                          test.test_suite_name(), test.name());

@@ -17,7 +17,11 @@ inline constexpr char kSecretMarker[] = TR104TEST_SECRET_MARKER;
 // A password that contains the marker.
 inline std::string secret(const std::string& suffix) { return kSecretMarker + suffix; }
 
-// Scans output for the marker: a failure of the running test when it is there.
+// Whether output shows a password: the marker, or one of the passwords the simulated voice process
+// starts with (a get reads those without any test having set a password).
+bool showsSecret(const std::string& output);
+
+// Scans output for a password: a failure of the running test when one is there.
 void scanForSecret(const std::string& output, const char* where);
 
 }  // namespace tr104test

@@ -49,6 +49,9 @@ void installLineServices(Store& store);
 void installProfileSettings(Store& store);
 void installServers(Store& store);
 void installCredentials(Store& store);
+// The lines' passwords the simulated voice process starts with (line 1, line 2). Secrets like any
+// other: nothing the library or tr104ctl prints may show them.
+inline constexpr const char* kStartPasswords[2] = {"pass-8001", "pass-8002"};
 void installPhysical(Store& store);
 void installMedia(Store& store);
 void installSipAgent(Store& store);
