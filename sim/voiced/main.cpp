@@ -5,7 +5,10 @@
 // credentials) with what its store holds to the inbound queue of module 7.
 // --reply-delay-us N makes it answer each request N microseconds after it came,
 // like a voice process that is busy with calls. It does not start while another
-// tr104-voiced serves the request queue of the same IPC namespace.
+// tr104-voiced serves the request queue of the same IPC namespace, nor while the
+// process that received from that queue last is still running (a voice process
+// of another make).
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -18,6 +21,7 @@
 #include <sys/sem.h>
 #include <unistd.h>
 
+#include "tr104/ipc/wire.hpp"
 #include "tr104sim/notifications.hpp"
 #include "tr104sim/store.hpp"
 
@@ -88,6 +92,18 @@ private:
     bool created_ = false;
 };
 
+// A voice process that is not a tr104-voiced takes no serving lock, but it shows in the request
+// queue: the process that received from it last is still running. Returns that process, or 0.
+pid_t requestQueueReader() {
+    const int queue = msgget(tr104::wire::kRequestQueueKey, 0);
+    if (queue < 0) return 0;
+    msqid_ds ds{};
+    if (msgctl(queue, IPC_STAT, &ds) != 0) return 0;
+    const pid_t reader = ds.msg_lrpid;
+    if (reader <= 0 || reader == getpid()) return 0;
+    return (kill(reader, 0) == 0 || errno == EPERM) ? reader : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +150,13 @@ int main(int argc, char** argv) {
     ServingLock serving;
     if (!serving.take()) {
         std::fprintf(stderr, "tr104-voiced: another voice process already serves the request queue; not started\n");
+        return 1;
+    }
+    if (const pid_t reader = requestQueueReader(); reader != 0) {
+        std::fprintf(stderr,
+                     "tr104-voiced: process %ld, which received from the request queue last, is still running: "
+                     "another voice process serves it; not started\n",
+                     static_cast<long>(reader));
         return 1;
     }
 

@@ -161,4 +161,45 @@ TEST(VoiceDaemonCommandLine, ASecondVoiceProcessDoesNotStart) {
     }
 }
 
+// A voice process that is not a tr104-voiced takes no serving lock; that it reads the request queue
+// is what keeps the daemon from starting beside it.
+TEST(VoiceDaemonCommandLine, DoesNotStartBesideAProcessReadingTheRequestQueue) {
+    const int queue = msgget(30, IPC_CREAT | 0600);
+    ASSERT_GE(queue, 0);
+    int done[2];
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t reader = fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        close(done[1]);
+        VoiceModuleMsg request;
+        char end;
+        const bool got = msgrcv(queue, &request, TR104_FRAME_TEXT_SIZE, 0, 0) >= 0;
+        _exit(got && read(done[0], &end, 1) == 0 ? 0 : 1);
+    }
+    close(done[0]);
+    VoiceModuleMsg request{};
+    request.cmd_type = 7;
+    ASSERT_EQ(msgsnd(queue, &request, TR104_FRAME_TEXT_SIZE, 0), 0);
+    for (int i = 0; i < 200; ++i) {  // until the reader has taken it
+        msqid_ds ds{};
+        ASSERT_EQ(msgctl(queue, IPC_STAT, &ds), 0);
+        if (ds.msg_lrpid == reader) break;
+        std::this_thread::sleep_for(10ms);
+    }
+    const Ran beside = voiced({"--protocol", "sip"});
+    EXPECT_EQ(beside.rc, 1);
+    EXPECT_EQ(beside.err, "tr104-voiced: process " + std::to_string(reader) +
+                              ", which received from the request queue last, is still running: another voice "
+                              "process serves it; not started\n");
+    close(done[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(reader, &status, 0), reader);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // Once that process has ended, the daemon starts.
+    Daemon after("sip");
+    EXPECT_TRUE(after.ready());
+    EXPECT_EQ(after.stop(SIGTERM), 0);
+}
+
 }  // namespace
