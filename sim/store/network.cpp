@@ -14,6 +14,7 @@
 #include "tr104/params/device/records.hpp"
 #include "tr104/params/device/rows.hpp"
 #include "tr104/params/network/catalogue.hpp"
+#include "tr104/params/network/dhcp_rows.hpp"
 #include "tr104/params/network/records.hpp"
 #include "tr104/params/network/time_rows.hpp"
 #include "tr104sim/catalogue_serve.hpp"
@@ -133,39 +134,13 @@ void installVlans(Store& store) {
     });
 }
 
-// A record whose set names its fields in the mask word at offset 0: each named field is copied.
-struct MaskedPart {
-    std::uint32_t bit;
-    std::size_t offset;
-    std::size_t size;
+// The option 60 value's field row, inside the row that sets it only while the value mode is 0.
+struct Option60Value {
+    static constexpr const auto& common = tr104::rows::Tr104DHCPOption60Value::value;
 };
 
-template <class Rec, std::size_t N>
-void installMasked(Store& store, std::uint32_t getCmd, std::uint32_t setCmd, std::shared_ptr<Rec> rec,
-                   const MaskedPart (&parts)[N]) {
-    store.on(getCmd, [rec](const Request&, Reply& reply) {
-        Rec answer = *rec;
-        std::memset(&answer, 0, sizeof(std::uint32_t));  // no mask in a reply
-        reply.set(answer);
-        return true;
-    });
-    std::vector<MaskedPart> table(parts, parts + N);
-    store.on(setCmd, [rec, table](const Request& req, Reply&) {
-        const Rec in = req.record<Rec>();
-        std::uint32_t mask;
-        std::memcpy(&mask, &in, sizeof mask);
-        for (const MaskedPart& p : table)
-            if (mask & p.bit)
-                std::memcpy(reinterpret_cast<unsigned char*>(rec.get()) + p.offset,
-                            reinterpret_cast<const unsigned char*>(&in) + p.offset, p.size);
-        return true;
-    });
-}
-
 void installDhcp(Store& store) {
-    using tr104::DhcpOption125Record;
     using tr104::DhcpOption60Record;
-    using tr104::PppoeRecord;
     auto dhcp = std::make_shared<std::uint32_t>(1);
     store.on(cmd::GET_DHCP_ENABLE_ID, [dhcp](const Request&, Reply& reply) {
         unsigned char rec[tr104::kDhcpEnableReplySize] = {};
@@ -188,30 +163,14 @@ void installDhcp(Store& store) {
         return true;
     });
 
-    auto option60 = std::make_shared<DhcpOption60Record>();
-    std::strcpy(option60->aValue, "VoIP-Gateway");
-    constexpr MaskedPart kOption60[] = {
-        {0x1, offsetof(DhcpOption60Record, ucEnable), sizeof(DhcpOption60Record::ucEnable)},
-        {0x2, offsetof(DhcpOption60Record, aValue), sizeof(DhcpOption60Record::aValue)},
-        {0x4, offsetof(DhcpOption60Record, nType), sizeof(DhcpOption60Record::nType)},
-        {0x8, offsetof(DhcpOption60Record, nValueMode), sizeof(DhcpOption60Record::nValueMode)},
-    };
-    installMasked(store, cmd::GET_DHCP_OPTION60, cmd::SET_DHCP_OPTION60, option60, kOption60);
-
-    auto option125 = std::make_shared<DhcpOption125Record>();
-    constexpr MaskedPart kOption125[] = {
-        {0x1, offsetof(DhcpOption125Record, ucEnable), sizeof(DhcpOption125Record::ucEnable)},
-        {0x2, offsetof(DhcpOption125Record, aValue), sizeof(DhcpOption125Record::aValue)},
-    };
-    installMasked(store, cmd::GET_DHCP_OPTION125, cmd::SET_DHCP_OPTION125, option125, kOption125);
-
-    auto pppoe = std::make_shared<PppoeRecord>();
-    constexpr MaskedPart kPppoe[] = {
-        {0x1, offsetof(PppoeRecord, ulEnable), sizeof(PppoeRecord::ulEnable)},
-        {0x2, offsetof(PppoeRecord, aAccount), sizeof(PppoeRecord::aAccount)},
-        {0x4, offsetof(PppoeRecord, aPassword), sizeof(PppoeRecord::aPassword)},
-    };
-    installMasked(store, cmd::GET_PPPOE_PARAM, cmd::SET_PPPOE_PARAM, pppoe, kPppoe);
+    // Options 60 and 125 and the PPPoE account are served from the catalogue's rows: a set changes
+    // the fields its mask names.
+    CatalogueServer server(store);
+    std::strcpy(server.records<DhcpOption60Record>(cmd::GET_DHCP_OPTION60)[0].aValue, "VoIP-Gateway");
+    namespace rows = tr104::rows;
+    server.serve<rows::Tr104DHCPOption60Enable, rows::Tr104DHCPOption60Type, rows::Tr104DHCPOption60ValueMode,
+                 Option60Value, rows::Tr104DHCPOption125Enable, rows::Tr104DHCPOption125Value,
+                 rows::Tr104PPPoEEnable, rows::Tr104PPPoEAccount, rows::Tr104PPPoEPassword>();
 }
 
 // The time service: enable, status and servers are served from the catalogue's rows; the zone's

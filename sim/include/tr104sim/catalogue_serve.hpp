@@ -1,7 +1,7 @@
 // The simulated voice process's answers to the plain record-field rows of a
 // family's catalogue. Every row of a record-field kind (the shared
-// kinds::Field, and the H.248 gateway's GatewayField; the sip, h248 and common
-// members of tr104::rows::<name>) is answered from records kept per get
+// kinds::Field, the H.248 gateway's GatewayField, and the voice WAN's secret
+// text; the sip, h248 and common members of tr104::rows::<name>) is answered from records kept per get
 // command (per line, index 1 and 2, or one for the whole gateway at index 0):
 // a get command replies the stored record of the request's line, a set
 // command copies the row's member, and only it, into the records of the row's
@@ -9,8 +9,11 @@
 // writes both lines; a line above 2 is not answered.
 //
 // Rows that share a set command are told apart by what the request carries:
-// a Field row applies only when the request carries its preset value; a
-// gateway row of a masked record only when the request's change mask names the
+// a Field row applies only when the request carries its preset value (of a
+// record whose sets name their fields by bits of a 32-bit ulMask word, such
+// as the DHCP options' and the PPPoE account's: when that mask has the
+// preset's bit, so a mask naming several fields changes each of them); a
+// secret text when the mask has its bit; a gateway row of a masked record only when the request's change mask names the
 // row's bit (a mask naming several bits changes several members), of a record
 // without a mask on every set. A gateway record with a selector names the
 // controller meant: a set changes the rows of the selector it carries, a get
@@ -36,6 +39,7 @@
 
 #include "tr104/kinds/field.hpp"
 #include "tr104/params/h248/kinds.hpp"
+#include "tr104/params/network/secret.hpp"
 #include "tr104sim/store.hpp"
 
 namespace tr104sim {
@@ -52,7 +56,22 @@ struct IsGatewayField : std::false_type {};
 template <auto Member, class C>
 struct IsGatewayField<tr104::h248::GatewayField<Member, C>> : std::true_type {};
 
+template <class T>
+struct IsSecret : std::false_type {};
+template <class Rec, std::size_t N>
+struct IsSecret<tr104::network::SecretText<Rec, N>> : std::true_type {};
+
 }  // namespace detail
+
+// A record whose sets name the fields they change by bits of its 32-bit mask word.
+template <class Rec>
+concept BitMasked = requires(Rec r) {
+    { r.ulMask } -> std::same_as<std::uint32_t&>;
+};
+
+// Whether a row member is a secret text (its member, mask bit and commands are values of the row).
+template <class T>
+inline constexpr bool kIsSecretRow = detail::IsSecret<std::remove_cvref_t<T>>::value;
 
 // Whether a row member is a gateway record's field (masks of 16 bits, a selector where the record has one).
 template <class T>
@@ -139,8 +158,10 @@ private:
                 if constexpr (kIsFieldRow<decltype(Rows::sip)>) serveField(Rows::sip);
             if constexpr (requires { Rows::h248; })
                 if constexpr (kIsFieldRow<decltype(Rows::h248)>) serveField(Rows::h248);
-            if constexpr (requires { Rows::common; })
+            if constexpr (requires { Rows::common; }) {
                 if constexpr (kIsFieldRow<decltype(Rows::common)>) serveField(Rows::common);
+                if constexpr (kIsSecretRow<decltype(Rows::common)>) serveSecret(Rows::common);
+            }
         }
     }
 
@@ -160,16 +181,22 @@ private:
         return {line};
     }
 
+    // Calls serve(stored, owner) with the records that rows of Rec are answered from: those kept for
+    // the command key, or the family's array of Rec (none: a record the family does not keep).
+    template <class Rec, class Serve>
+    void withRecords(std::uint32_t key, Serve serve) {
+        if constexpr (sizeof...(Recs) == 0) {
+            LineRecords<Rec>* stored = &records<Rec>(key);  // made first: its owner is kept with it
+            serve(stored, kept_[key].owner);
+        } else if constexpr ((std::is_same_v<Rec, Recs> || ...)) {
+            serve(reinterpret_cast<LineRecords<Rec>*>(std::get<Rec(*)[kServedLines + 1]>(typed_)), owner_);
+        }
+    }
+
     template <class Row>
     void serveField(const Row& row) {
-        using Rec = typename Row::Record;
-        if constexpr (sizeof...(Recs) == 0) {
-            const std::uint32_t key = row.cmd.get != 0 ? row.cmd.get : row.cmd.set;
-            LineRecords<Rec>* stored = &records<Rec>(key);  // made first: its owner is kept with it
-            serveFrom(row, stored, kept_[key].owner);
-        } else if constexpr ((std::is_same_v<Rec, Recs> || ...)) {
-            serveFrom(row, reinterpret_cast<LineRecords<Rec>*>(std::get<Rec(*)[kServedLines + 1]>(typed_)), owner_);
-        }
+        withRecords<typename Row::Record>(row.cmd.get != 0 ? row.cmd.get : row.cmd.set,
+                                          [&](auto* stored, const auto& owner) { serveFrom(row, stored, owner); });
     }
 
     // A gateway record's selector (none: every request is for the record's one set of members).
@@ -192,6 +219,8 @@ private:
             return true;
         } else if constexpr (requires { decltype(row.preset)::kMember; }) {
             constexpr auto preset = decltype(row.preset)::kMember;
+            if constexpr (BitMasked<Rec>)
+                if constexpr (preset == &Rec::ulMask) return (in.ulMask & row.preset.value) != 0;
             return static_cast<std::uint32_t>(in.*preset) == row.preset.value;
         } else {
             return true;
@@ -247,6 +276,23 @@ private:
             if (!carries(row, in)) return true;
             for (const std::uint32_t line : lines) copyMember<Row::kMember>((*stored)[line], in);
             return true;
+        });
+    }
+
+    // A secret text is a member of a record for the whole gateway (index 0), kept by its get
+    // command as a Field row's is, so that the record's other rows answer from the same record.
+    template <class Rec, std::size_t N>
+    void serveSecret(const tr104::network::SecretText<Rec, N>& row) {
+        withRecords<Rec>(row.getCmd, [&](LineRecords<Rec>* stored, const std::shared_ptr<const void>& owner) {
+            store_.on(row.getCmd, [stored, owner](const Request&, Reply& reply) {
+                reply.set((*stored)[0]);
+                return true;
+            });
+            appliersOf(row.setCmd).push_back([row, stored, owner](const Request& req) {
+                const Rec in = req.record<Rec>();
+                if ((in.*row.mask & row.maskBit) != 0) std::memcpy((*stored)[0].*row.member, in.*row.member, N);
+                return true;
+            });
         });
     }
 

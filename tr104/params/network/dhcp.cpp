@@ -8,6 +8,7 @@
 #include "tr104/kinds/bind.hpp"
 #include "tr104/params/line_sip/server_records.hpp"
 #include "tr104/params/network/catalogue.hpp"
+#include "tr104/params/network/dhcp_rows.hpp"
 #include "tr104/params/network/direct.hpp"
 #include "tr104/params/network/records.hpp"
 #include "tr104/params/network/secret.hpp"
@@ -41,13 +42,10 @@ int run(const DhcpEnable&, Caller fn, u32 nFlag, u32* value, const u32*) noexcep
     return sendBytes(fn.fn, nullptr, 0, command, "SET_DHCP_ENABLE_ID or SET_DHCP_DISABLE_ID msg snd failed.\n");
 }
 
-// A field that may be set only while the value mode of option 60 is 0: the mode is read first, and
-// the set follows it in the same hold of the request lock, so the mode cannot change in between.
-template <class FieldRow>
-struct WhileModeZero {
-    const FieldRow& field;
-};
+}  // namespace
 
+// The mode is read first, and the set follows it in the same hold of the request lock, so the mode
+// cannot change in between.
 template <class FieldRow>
 int run(const WhileModeZero<FieldRow>& row, Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
     if (nFlag != kSet || value == nullptr) return run(row.field, fn, nFlag, value, nLocate);
@@ -65,129 +63,13 @@ int run(const WhileModeZero<FieldRow>& row, Caller fn, u32 nFlag, char* value, c
     });
 }
 
-}  // namespace
 }  // namespace tr104::network
 
 namespace tr104::rows {
-namespace {
-using namespace tr104::network;
-using tr104::DhcpOption125Record;
-using tr104::DhcpOption60Record;
-using tr104::PppoeRecord;
-using kinds::Flag;
-using kinds::kNoLine;
-using kinds::LowBits;
-using kinds::Number;
-using kinds::Preset;
-using kinds::Text;
-using kinds::TextOf;
-using kinds::With;
-namespace cmd = tr104::cmd;
-
-constexpr kinds::Commands kOption60{cmd::GET_DHCP_OPTION60, cmd::SET_DHCP_OPTION60};
-constexpr kinds::Commands kOption125{cmd::GET_DHCP_OPTION125, cmd::SET_DHCP_OPTION125};
-constexpr kinds::Commands kPppoe{cmd::GET_PPPOE_PARAM, cmd::SET_PPPOE_PARAM};
-constexpr const char* kOption60SendFail = "SET_DHCP_OPTION60 msg snd failed.\n";
-constexpr const char* kOption125SendFail = "SET_DHCP_OPTION125 msg snd failed.\n";
-constexpr const char* kPppoeSendFail = "SET_PPPOE_PARAM msg snd failed.\n";
-// A number of 0 or more, compared as the signed member compares.
-constexpr Number kNotNegative{0, 0x7fffffff};
-
-using Option60Mask = Preset<&DhcpOption60Record::ulMask>;
-using Option125Mask = Preset<&DhcpOption125Record::ulMask>;
-using PppoeMask = Preset<&PppoeRecord::ulMask>;
-}  // namespace
 
 struct Tr104DhcpEnable {
-    static constexpr DhcpEnable common{};
+    static constexpr network::DhcpEnable common{};
 };
-struct Tr104DHCPOption60Enable {
-    static constexpr kinds::Field<&DhcpOption60Record::ucEnable, LowBits, Option60Mask> common{
-        "pOptionEnable", kNoLine, kOption60, {},
-        {.entry = {"nFlag[%d], *pOptionEnable[%d]\n", With::FlagValue},
-         .getFail = {"get Option60 Enable flag  error\n"},
-         .sendFail = {kOption60SendFail},
-         .trace = {"get Option60 Enable[%d]\n", With::Value}},
-        {.value = 0x1}};
-};
-struct Tr104DHCPOption60Type {
-    static constexpr kinds::Field<&DhcpOption60Record::nType, Number, Option60Mask> common{
-        "pOptionType", kNoLine, kOption60, kNotNegative,
-        {.entry = {"nFlag[%d], *pOptionType[%d]\n", With::FlagValue},
-         .getFail = {"get Option60 type flag\terror\n"},
-         .badValue = {"param error, *pOptionType[%d]\n", With::Value},
-         .sendFail = {kOption60SendFail},
-         .trace = {"get Option60 type[%d]\n", With::Value}},
-        {.value = 0x4}};
-};
-struct Tr104DHCPOption60ValueMode {
-    static constexpr kinds::Field<&DhcpOption60Record::nValueMode, Number, Option60Mask> common{
-        "pOptionValueMode", kNoLine, kOption60, kNotNegative,
-        {.entry = {"nFlag[%d], *pOptionValueMode[%d]\n", With::FlagValue},
-         .getFail = {"get Option60 mode  error\n"},
-         .badValue = {"param error, *pOptionValueMode[%d]\n", With::Value},
-         .sendFail = {kOption60SendFail},
-         .trace = {"get Option60 mode[%d]\n", With::Value}},
-        {.value = 0x8}};
-};
-struct Tr104DHCPOption60Value {
-    // At most 130 characters in the 132-byte field.
-    using Value = kinds::Field<&DhcpOption60Record::aValue, TextOf<131>, Option60Mask>;
-    static constexpr Value value{"pOptionValue", kNoLine, kOption60, {},
-                                 {.entry = {"nFlag[%d], *pOptionValue[%s]\n", With::FlagValue},
-                                  .getFail = {"get Option60 value error\n"},
-                                  .badValue = {"param error, option60  value len too long\n"},
-                                  .sendFail = {kOption60SendFail},
-                                  .trace = {"get Option60 value[%s]\n", With::Value}},
-                                 {.value = 0x2}};
-    static constexpr WhileModeZero<Value> common{value};
-};
-struct Tr104DHCPOption125Enable {
-    static constexpr kinds::Field<&DhcpOption125Record::ucEnable, LowBits, Option125Mask> common{
-        "pOptionEnable", kNoLine, kOption125, {},
-        {.entry = {"nFlag[%d], *pOptionEnable[%d]\n", With::FlagValue},
-         .getFail = {"get Option125 Enable flag  error\n"},
-         .sendFail = {kOption125SendFail},
-         .trace = {"get Option125  Enable[%d]\n", With::Value}},
-        {.value = 0x1}};
-};
-struct Tr104DHCPOption125Value {
-    static constexpr kinds::Field<&DhcpOption125Record::aValue, Text, Option125Mask> common{
-        "pOptionValue", kNoLine, kOption125, {},
-        {.entry = {"nFlag[%d], *pOptionValue[%s]\n", With::FlagValue},
-         .getFail = {"get Option125 value flag  error\n"},
-         .badValue = {"param error, option125 value len too long\n"},
-         .sendFail = {kOption125SendFail},
-         .trace = {"get Option125  value[%s]\n", With::Value}},
-        {.value = 0x2}};
-};
-struct Tr104PPPoEEnable {
-    static constexpr kinds::Field<&PppoeRecord::ulEnable, Flag, PppoeMask> common{
-        "pPPPoEEnableFlag", kNoLine, kPppoe, {},
-        {.entry = {"nFlag[%d], *pPPPoEEnableFlag[%d]\n", With::FlagValue},
-         .getFail = {"get pppoe enable flag error\n"},
-         .badValue = {"param error, pPPPoEEnableFlag[%d]\n", With::Value},
-         .sendFail = {kPppoeSendFail},
-         .trace = {"get PPPoEEnableFlag[%d]\n", With::Value}},
-        {.value = 0x1}};
-};
-struct Tr104PPPoEAccount {
-    static constexpr kinds::Field<&PppoeRecord::aAccount, Text, PppoeMask> common{
-        "pPPPoEAccount", kNoLine, kPppoe, {},
-        {.entry = {"nFlag[%d], pPPPoEAccount[%s]\n", With::FlagValue},
-         .getFail = {"get pppoe account error!\n"},
-         .badValue = {"param error, pPPPoEAccount is too long!"},
-         .sendFail = {kPppoeSendFail},
-         .trace = {"get pPPPoEAccount[%s]\n", With::Value}},
-        {.value = 0x2}};
-};
-struct Tr104PPPoEPassword {
-    static constexpr SecretText<PppoeRecord, 64> common{
-        "pPPPoEPassword", &PppoeRecord::aPassword, &PppoeRecord::ulMask, 0x4, cmd::GET_PPPOE_PARAM,
-        cmd::SET_PPPOE_PARAM, "nFlag[%d],pPPPoEPassword[%s]\n", "get pppoe password error!\n",
-        "get pPPPoEPassword[%s]\n", "param error, pPPPoEPassword is too long!", kPppoeSendFail};
-};
-
 }  // namespace tr104::rows
 
 TR104_CATALOGUE_NETWORK_DHCP(TR104_BIND)
