@@ -141,6 +141,8 @@ struct Option60Value {
 
 void installDhcp(Store& store) {
     using tr104::DhcpOption60Record;
+    // By hand, as no row names a field for them: DHCP on or off is a command of its own each way,
+    // without a record, and read back as the first word of the DHCP reply.
     auto dhcp = std::make_shared<std::uint32_t>(1);
     store.on(cmd::GET_DHCP_ENABLE_ID, [dhcp](const Request&, Reply& reply) {
         unsigned char rec[tr104::kDhcpEnableReplySize] = {};
@@ -163,8 +165,8 @@ void installDhcp(Store& store) {
         return true;
     });
 
-    // Options 60 and 125 and the PPPoE account are served from the catalogue's rows: a set changes
-    // the fields its mask names.
+    // Options 60 and 125 and the PPPoE account are served from the catalogue's rows (the password's
+    // too): a set changes the fields its mask names.
     CatalogueServer server(store);
     std::strcpy(server.records<DhcpOption60Record>(cmd::GET_DHCP_OPTION60)[0].aValue, "VoIP-Gateway");
     namespace rows = tr104::rows;

@@ -1,24 +1,24 @@
 // The simulated voice process's answers to the plain record-field rows of a
 // family's catalogue. Every row of a record-field kind (the shared
-// kinds::Field, the H.248 gateway's GatewayField, and the voice WAN's secret
-// text; the sip, h248 and common members of tr104::rows::<name>) is answered from records kept per get
-// command (per line, index 1 and 2, or one for the whole gateway at index 0):
-// a get command replies the stored record of the request's line, a set
-// command copies the row's member, and only it, into the records of the row's
-// get command. A request for line 0 of a per-line record reads line 1 and
-// writes both lines; a line above 2 is not answered.
+// kinds::Field, the H.248 gateway's GatewayField and the voice WAN's secret
+// text; the sip, h248 and common members of tr104::rows::<name>) is answered
+// from records kept per get command (per line, index 1 and 2, or one for the
+// whole gateway at index 0): a get command replies the stored record of the
+// request's line, a set command copies the row's member, and only it, into the
+// records of the row's get command. A request for line 0 of a per-line record
+// reads line 1 and writes both lines; a line above 2 is not answered.
 //
 // Rows that share a set command are told apart by what the request carries:
-// a Field row applies only when the request carries its preset value (of a
-// record whose sets name their fields by bits of a 32-bit ulMask word, such
-// as the DHCP options' and the PPPoE account's: when that mask has the
-// preset's bit, so a mask naming several fields changes each of them); a
-// secret text when the mask has its bit; a gateway row of a masked record only when the request's change mask names the
-// row's bit (a mask naming several bits changes several members), of a record
-// without a mask on every set. A gateway record with a selector names the
-// controller meant: a set changes the rows of the selector it carries, a get
-// replies with that selector, and a selector that no row of the command names
-// is not answered.
+// a Field row applies only when the request carries its preset value, except
+// where the preset is the 32-bit ulMask word of a record whose sets name their
+// fields by its bits (the DHCP options and the PPPoE account): there it
+// applies when that mask has the preset's bit, and a secret text when it has
+// the text's bit. A gateway row of a masked record applies only when the
+// request's change mask names the row's bit, of a record without a mask on
+// every set. Either way a mask naming several bits changes several members.
+// A gateway record with a selector names the controller meant: a set changes
+// the rows of the selector it carries, a get replies with that selector, and a
+// selector that no row of the command names is not answered.
 //
 // Handlers that are not one field of a stored record are written by the family
 // after serve(): a later registration of a command replaces this one, and
@@ -26,6 +26,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
