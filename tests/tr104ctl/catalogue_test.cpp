@@ -23,6 +23,7 @@
 #include "tr104/params/network/catalogue.hpp"
 #include "tr104/params/device/catalogue.hpp"
 #include "tr104/params/device/rows.hpp"
+#include "tr104/params/network/dhcp_rows.hpp"
 #include "tr104/params/network/time_rows.hpp"
 #include "tr104/params/h248/catalogue.hpp"
 #include "tr104/params/h248/mgc_rows.hpp"
@@ -154,7 +155,7 @@ std::vector<Asked> plainGets() {
     TR104_CATALOGUE_LINE_STATE(AGREE_GETS)
     TR104_CATALOGUE_PROFILE_SETTINGS(AGREE_GETS)
     TR104_CATALOGUE_NETWORK_TIME_SERVED(AGREE_GETS) TR104_CATALOGUE_DEVICE_SERVED(AGREE_GETS)
-    TR104_CATALOGUE_H248(AGREE_GETS)
+    TR104_CATALOGUE_NETWORK_DHCP_SERVED(AGREE_GETS)
     TR104_CATALOGUE_H248(AGREE_GETS)
     return all;
 }

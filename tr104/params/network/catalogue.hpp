@@ -26,8 +26,9 @@
     P(Tr104RtpSVlanPriority, DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.X_Gateway.SVLANPriorityMark", kRange(0, 7)) \
     P(Tr104RtpSVlanTypeId,   DEVICE, WORD, 0, RW, ANY, NONE, "VoiceProfile.1.RTP.X_Gateway.SVLANTypeId", 0)
 
-#define TR104_CATALOGUE_NETWORK_DHCP(P) \
-    P(Tr104DhcpEnable,            LINE,   WORD, 0,   RW, ANY, NONE, "X_Gateway.IpParams.DHCPEnable", 0) \
+// The DHCP options and the PPPoE account are fields of records the voice process keeps (rows in
+// dhcp_rows.hpp, served by the simulated voice process from its records).
+#define TR104_CATALOGUE_NETWORK_DHCP_SERVED(P) \
     P(Tr104DHCPOption60Enable,    DEVICE, WORD, 0,   RW, ANY, NONE, "X_Gateway.IpParams.DHCPOption60Enable", 0) \
     P(Tr104DHCPOption60Type,      DEVICE, WORD, 0,   RW, ANY, NONE, "X_Gateway.IpParams.DHCPOption60Type", kRange(0, 2147483647)) \
     P(Tr104DHCPOption60ValueMode, LINE,   WORD, 0,   RW, ANY, NONE, "X_Gateway.IpParams.DHCPOption60ValueMode", kRange(0, 2147483647)) \
@@ -36,7 +37,11 @@
     P(Tr104DHCPOption125Value,    DEVICE, TEXT, 131, RW, ANY, NONE, "X_Gateway.IpParams.DHCPOption125Value", 0) \
     P(Tr104PPPoEEnable,           LINE,   WORD, 0,   RW, ANY, NONE, "X_Gateway.IpParams.PPPoEEnable", kBoolean) \
     P(Tr104PPPoEAccount,          DEVICE, TEXT, 64,  RW, ANY, NONE, "X_Gateway.IpParams.PPPoEAccount", 0) \
-    P(Tr104PPPoEPassword,         DEVICE, TEXT, 64,  RW, ANY, NONE, "X_Gateway.IpParams.PPPoEPassword", ::tr104ctl::kSecret) \
+    P(Tr104PPPoEPassword,         DEVICE, TEXT, 64,  RW, ANY, NONE, "X_Gateway.IpParams.PPPoEPassword", ::tr104ctl::kSecret)
+
+#define TR104_CATALOGUE_NETWORK_DHCP(P) \
+    P(Tr104DhcpEnable,            LINE,   WORD, 0,   RW, ANY, NONE, "X_Gateway.IpParams.DHCPEnable", 0) \
+    TR104_CATALOGUE_NETWORK_DHCP_SERVED(P) \
     P(Tr104IpMode,                LINE,   WORD, 0,   RW, MANUAL, NONE, "X_Gateway.IpParams.AddressingMode", 0)
 
 // The _SERVED lines are one field of a record the voice process keeps (rows in time_rows.hpp, served
