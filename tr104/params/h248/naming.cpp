@@ -133,11 +133,13 @@ int ephNameRule2(Caller fn, int nFlag, char* pPrefix, u32* pLength, u32* pStart,
     if (anyMissing(fn, {pPrefix, pLength, pStart, pNumber, pFillFlag})) return kBadArgument;
     if (nFlag == 0) {
         // Read into this call's own values, so that a failed second read leaves the caller's as they were.
+        // Both reads under one hold of the request lock, so that they see the same rule.
         char prefix[kPrefixSize];
         u32 start = 0, end = 0, step = 0, fill = 0, length = 0;
-        int rc = Tr104EphNameRule(0, prefix, &start, &end, &step, &fill);
-        if (rc != kOk) return rc;
-        rc = Tr104EphemeralTermIDAddLen(0, &length);
+        const int rc = inOneHold([&] {
+            const int ruleRc = Tr104EphNameRule(0, prefix, &start, &end, &step, &fill);
+            return ruleRc != kOk ? ruleRc : Tr104EphemeralTermIDAddLen(0, &length);
+        });
         if (rc != kOk) return rc;
         std::memcpy(pPrefix, prefix, std::strlen(prefix) + 1);
         *pLength = length;
@@ -161,9 +163,12 @@ int ephNameRule2(Caller fn, int nFlag, char* pPrefix, u32* pLength, u32* pStart,
     }
     u32 end = *pStart - 1 + *pNumber;
     u32 step = 1;
-    const int rc = Tr104EphNameRule(1, pPrefix, pStart, &end, &step, pFillFlag);
-    if (rc != kOk) return rc;
-    return Tr104EphemeralTermIDAddLen(1, pLength);
+    // The rule and its number of digits go under one hold of the request lock: another client's rule
+    // cannot fall between them and be left with these digits, nor this rule with its digits.
+    return inOneHold([&] {
+        const int rc = Tr104EphNameRule(1, pPrefix, pStart, &end, &step, pFillFlag);
+        return rc != kOk ? rc : Tr104EphemeralTermIDAddLen(1, pLength);
+    });
 }
 
 }  // namespace

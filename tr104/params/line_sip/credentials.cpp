@@ -149,19 +149,28 @@ int run(const UserNameAndUri&, Caller at, u32 nFlag, char* value, const u32* loc
         TR104_DEBUG(fn, "param error, nFlag=%d\n", nFlag);
         return kBadArgument;
     }
-    char number[sizeof SipLineRecord::aTextValue];
-    const bool numberRead = Tr104LineTelNumSip(kGet, number, nLocate) == kOk;
-    if (!numberRead) say(fn, "Tr104LineTelNumSip get uri error\n");
-    if (!numberRead || number[0] != '\0') {
-        if (Tr104LineAuthUserNameSip(kSet, value, nLocate) == kOk) return kOk;
+    // The number is read and the URI set under one hold of the request lock, so that no number set
+    // by another client falls between them. The user name goes after the hold: its slot's lock is
+    // taken before the request lock, never while it is held.
+    bool uriSet = false;
+    const int rc = inOneHold([&] {
+        char number[sizeof SipLineRecord::aTextValue];
+        const bool numberRead = Tr104LineTelNumSip(kGet, number, nLocate) == kOk;
+        if (!numberRead) say(fn, "Tr104LineTelNumSip get uri error\n");
+        if (!numberRead || number[0] != '\0') return kOk;
+        if (Tr104LineURISip(kSet, value, nLocate) != kOk) {
+            say(fn, "set URI error\n");
+            return kFailed;
+        }
+        uriSet = true;
+        return kOk;
+    });
+    if (rc != kOk) return kFailed;
+    if (Tr104LineAuthUserNameSip(kSet, value, nLocate) == kOk) return kOk;
+    if (!uriSet) {
         say(fn, "set AuthUserName error\n");
         return kFailed;
     }
-    if (Tr104LineURISip(kSet, value, nLocate) != kOk) {
-        say(fn, "set URI error\n");
-        return kFailed;
-    }
-    if (Tr104LineAuthUserNameSip(kSet, value, nLocate) == kOk) return kOk;
     char empty[] = "";
     (void)Tr104LineURISip(kSet, empty, nLocate);
     say(fn, "set URI ok, set AuthUserName error\n");

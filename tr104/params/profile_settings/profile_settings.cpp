@@ -55,16 +55,21 @@ int run(const MaxSessionsSip&, Caller fn, u32 nFlag, u32* value, const u32*) noe
                     "MAX_PORT or 2*MAX_PORT\n");
         return kBadArgument;
     }
-    for (u32 port = 1; port <= kLineCount; ++port) {
-        SipLineServiceRecord rec = zeroed<SipLineServiceRecord>();
-        rec.nPort = port;
-        rec.ucConference = *value == 2 * kLineCount ? 1 : 0;
-        if (send(fn.fn, rec, cmd::SET_CONFERENCE_FLAG_ID, nullptr) != kOk) {
-            TR104_DEBUG(fn.fn, "set line[%d] call conference flag msg snd failed.\n", port);
-            return kFailed;
+    // The lines' flags go under one hold of the request lock: another client's set cannot fall
+    // between them and leave one line with its flag and the other with this one's.
+    const std::uint8_t conference = *value == 2 * kLineCount ? 1 : 0;
+    return inOneHold([&] {
+        for (u32 port = 1; port <= kLineCount; ++port) {
+            SipLineServiceRecord rec = zeroed<SipLineServiceRecord>();
+            rec.nPort = port;
+            rec.ucConference = conference;
+            if (send(fn.fn, rec, cmd::SET_CONFERENCE_FLAG_ID, nullptr) != kOk) {
+                TR104_DEBUG(fn.fn, "set line[%d] call conference flag msg snd failed.\n", port);
+                return kFailed;
+            }
         }
-    }
-    return kOk;
+        return kOk;
+    });
 }
 
 // ----------------------------------------------------------------- digit map
