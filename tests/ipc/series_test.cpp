@@ -13,6 +13,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <latch>
 #include <new>
 #include <string>
@@ -21,6 +23,8 @@
 
 #include "support/capture.hpp"
 #include "support/sim_fixture.hpp"
+#include "tr104/params/h248/records.hpp"
+#include "tr104/params/line_services/records.hpp"
 #include "tr104/tr104_ext.h"
 
 namespace {
@@ -149,6 +153,135 @@ TEST_F(Series, TwoProcessesSettingPiecesOfOneRecordKeepBoth) {
     EXPECT_EQ(addr, 0x0a000000u + 299);
     EXPECT_EQ(mask, 0xffff0000u + 299);
     EXPECT_EQ(lockValue(), 1);
+}
+
+// ----------------------------------------------------- requests that go together
+
+// The requests of one call that belong together, when another client waits for the lock as well: the
+// test holds the lock while both clients line up for it, the first one first, and then gives it back.
+// The lock goes to the waiting client whenever it is given back, so a call that gave it back between
+// its requests would have the other client's request in between. The first client's requests must
+// come together, before the second's, and the second's setting must be what remains.
+TEST_F(Series, RequestsOfOneCallGoWithNoOtherClientsBetween) {
+    using tr104sim::Request;
+    constexpr unsigned kSetEphName = 0x3035;
+    constexpr unsigned kSetConference = 0x40C1;
+    constexpr unsigned kSetTelNum = 0x40C6, kGetTelNum = 0x40C7, kSetUri = 0x40D0;
+    static unsigned line1[TR104_LOCATE_COUNT] = {1, 1, 1, 0};
+    // The ephemeral rule by count of the first (0) or the second (1) client.
+    struct EphRule {
+        const char* prefix;
+        unsigned length, start, number;
+    };
+    static constexpr EphRule kRules[2] = {{"A/", 2, 10, 5}, {"B/", 4, 200, 9}};
+    struct Case {
+        const char* name;
+        Protocol store;
+        unsigned protocol;
+        std::function<void()> prepare;
+        std::function<int()> call[2];
+        std::vector<unsigned> watched;            // the commands whose requests are looked at
+        std::function<int(const Request&)> owner;  // 0 or 1: whose request it is
+        std::vector<int> order;                    // the owners of the requests, in order
+        std::function<bool()> secondRemains;
+    };
+    const auto setRule = [](int who) {
+        char prefix[TR104_TERM_PREFIX_SIZE];
+        std::strcpy(prefix, kRules[who].prefix);
+        unsigned length = kRules[who].length, start = kRules[who].start, number = kRules[who].number, fill = 0;
+        return Tr104EphNameRule2(TR104_SET, prefix, &length, &start, &number, &fill, nullptr);
+    };
+    const auto setSessions = [](unsigned sessions) { return Tr104ProfileMaxSessions(TR104_SET, &sessions); };
+    const Case cases[] = {
+        {"ephemeral rule by count, its rule and its number of digits", Protocol::H248, TR104_PROTOCOL_H248, [] {},
+         {[&] { return setRule(0); }, [&] { return setRule(1); }},
+         {kSetEphName},
+         [](const Request& r) {
+             const auto rec = r.record<tr104::EphNameRecord>();
+             if (rec.aPrefix[0] != '\0') return rec.aPrefix[0] == 'A' ? 0 : rec.aPrefix[0] == 'B' ? 1 : -1;
+             return rec.nAddLen == kRules[0].length ? 0 : rec.nAddLen == kRules[1].length ? 1 : -1;
+         },
+         {0, 0, 1, 1},
+         [] {
+             char prefix[TR104_TERM_PREFIX_SIZE] = "";
+             unsigned length = 0, start = 0, number = 0, fill = 9;
+             return Tr104EphNameRule2(TR104_GET, prefix, &length, &start, &number, &fill, nullptr) == 0 &&
+                    std::strcmp(prefix, kRules[1].prefix) == 0 && length == kRules[1].length &&
+                    start == kRules[1].start && number == kRules[1].number && fill == 0;
+         }},
+        {"max sessions, the flags of the two lines", Protocol::Sip, TR104_PROTOCOL_SIP, [] {},
+         {[&] { return setSessions(4); }, [&] { return setSessions(2); }},
+         {kSetConference},
+         [](const Request& r) { return r.record<tr104::SipLineServiceRecord>().ucConference == 1 ? 0 : 1; },
+         {0, 0, 1, 1},
+         [] {
+             unsigned sessions = 0;
+             return Tr104ProfileMaxSessions(TR104_GET, &sessions) == 0 && sessions == 2;
+         }},
+        // The user name goes to the credentials slot, after the hold; the number read and the URI set
+        // are the call's requests. A number set in between would leave the line with its number and
+        // the user name as its URI, which the call gives only a line without a number.
+        {"combined user name set, the number read and the URI set", Protocol::Sip, TR104_PROTOCOL_SIP,
+         [] {
+             char empty[] = "";
+             ASSERT_EQ(Tr104LineTelNum(TR104_SET, empty, line1), 0);
+         },
+         {[] {
+              char name[] = "dave";
+              return Tr104LineAuthUserNameAndURIForTr069(TR104_SET, name, line1);
+          },
+          [] {
+              char number[] = "8001";
+              return Tr104LineTelNum(TR104_SET, number, line1);
+          }},
+         {kGetTelNum, kSetUri, kSetTelNum},
+         [](const Request& r) { return r.cmd == kSetTelNum ? 1 : 0; },
+         {0, 0, 1},
+         [] {
+             char number[66] = "", uri[66] = "";  // the line record's texts
+             return Tr104LineTelNum(TR104_GET, number, line1) == 0 && std::strcmp(number, "8001") == 0 &&
+                    Tr104LineURI(TR104_GET, uri, line1) == 0 && std::strcmp(uri, "dave") == 0;
+         }},
+    };
+    openClient(1);
+    const auto waiting = [] { return semctl(gTr104RcvMsgQueueSemId, 0, GETNCNT); };
+    const auto untilWaiting = [&](int n) {
+        for (const auto until = Clock::now() + 2s; Clock::now() < until; std::this_thread::sleep_for(1ms))
+            if (waiting() >= n) return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useStore(c.store);
+        sim.setRecording(true);
+        setProtocol(c.protocol);
+        c.prepare();
+        ASSERT_TRUE(sim.settle(0ms));
+        sim.clearRequests();
+
+        sembuf take{0, -1, SEM_UNDO};
+        ASSERT_EQ(semop(gTr104RcvMsgQueueSemId, &take, 1), 0);
+        int rc[2] = {-9, -9};
+        std::vector<std::thread> clients;
+        for (int who = 0; who < 2; ++who) {
+            clients.emplace_back([&, who] { rc[who] = c.call[who](); });
+            EXPECT_TRUE(untilWaiting(who + 1)) << "client " << who << " does not wait for the lock";
+        }
+        sembuf give{0, 1, SEM_UNDO};
+        ASSERT_EQ(semop(gTr104RcvMsgQueueSemId, &give, 1), 0);
+        for (auto& t : clients) t.join();
+        EXPECT_EQ(rc[0], 0);
+        EXPECT_EQ(rc[1], 0);
+
+        ASSERT_TRUE(sim.settle());
+        std::vector<int> order;
+        for (const Request& r : sim.requests())
+            for (unsigned cmd : c.watched)
+                if (r.cmd == cmd) order.push_back(c.owner(r));
+        EXPECT_EQ(order, c.order);
+        EXPECT_TRUE(c.secondRemains());
+        EXPECT_EQ(lockValue(), 1);
+    }
 }
 
 // ------------------------------------------------------------ ways out
