@@ -252,6 +252,7 @@ TEST_F(Series, RequestsOfOneCallGoWithNoOtherClientsBetween) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_TRUE(sim.settle(0ms));  // the last case's requests handled before its store goes
         useStore(c.store);
         sim.setRecording(true);
         setProtocol(c.protocol);
