@@ -58,8 +58,10 @@ bool Simulator::start() {
 }
 
 namespace {
-// The message type with which stop() wakes the reader; no client uses it.
+// The message types with which stop() wakes the reader and settle() marks the queue; no client
+// uses them.
 constexpr long kStopType = 0x7FFFFFFF;
+constexpr long kSettleType = 0x7FFFFFFE;
 }  // namespace
 
 void Simulator::stop() {
@@ -129,20 +131,26 @@ bool Simulator::waitForRequests(std::size_t n, std::chrono::milliseconds timeout
     return cv_.wait_for(lock, timeout, [&] { return requests_.size() >= n; });
 }
 
+// A marker frame sent behind whatever the queue holds: the reader takes the queue in order and
+// handles each request before it takes the next, so once it has taken the marker every request
+// sent before it has been handled. Whether the reader is still waking up for a request handed to it
+// directly, or busy with one, makes no difference.
 bool Simulator::settle(std::chrono::milliseconds atLeast) const {
     std::this_thread::sleep_for(atLeast);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    // Idle twice in a row, a little apart: a frame just taken may not have marked itself yet.
-    int idle = 0;
-    while (std::chrono::steady_clock::now() < end) {
-        msqid_ds ds{};
-        const int queue = requestQueue_;
-        const bool empty = queue >= 0 && msgctl(queue, IPC_STAT, &ds) == 0 && ds.msg_qnum == 0;
-        idle = (empty && !handling_) ? idle + 1 : 0;
-        if (idle == 2) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (!running_) return true;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    VoiceModuleMsg marker;
+    std::memset(&marker, 0, sizeof marker);
+    marker.cmd_type = kSettleType;
+    marker.cmd = ++settleSent_;
+    // A full queue is waited on; a removed one is sent to again once the reader has opened it anew.
+    while (msgsnd(requestQueue_, &marker, wire::kFrameTextSize, IPC_NOWAIT) != 0) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return false;
+    std::unique_lock<std::mutex> lock(mutex_);
+    // Markers are numbered in the order they were sent, and taken in that order.
+    return cv_.wait_until(lock, end, [&] { return static_cast<std::int32_t>(settled_ - marker.cmd) >= 0; });
 }
 
 std::vector<int> Simulator::createdQueues() const {
@@ -252,9 +260,15 @@ void Simulator::run() {
             continue;
         }
         if (frame.cmd_type == kStopType) continue;
-        handling_ = true;
+        if (frame.cmd_type == kSettleType) {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                settled_ = frame.cmd;
+            }
+            cv_.notify_all();
+            continue;
+        }
         handle(frame);
-        handling_ = false;
     }
     finished_ = true;
 }

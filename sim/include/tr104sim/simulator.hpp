@@ -100,7 +100,7 @@ public:
     bool waitForRequests(std::size_t n, std::chrono::milliseconds timeout) const;
     // Waits at least `atLeast`, then until every request sent so far has been taken from the queue
     // and handled (a set that waits for no answer is recorded some time after its call returned).
-    // False when that does not happen within two seconds.
+    // False when that does not happen within five seconds.
     bool settle(std::chrono::milliseconds atLeast = std::chrono::milliseconds(20)) const;
 
     // Sends a frame to the inbound queue of a module number (cmd_type 1 dispatches, 3 is ignored);
@@ -135,7 +135,8 @@ private:
     bool running_ = false;
     std::atomic<bool> stop_{false};
     std::atomic<bool> finished_{false};
-    std::atomic<bool> handling_{false};  // a request taken from the queue is being handled
+    mutable std::atomic<std::uint32_t> settleSent_{0};  // the last settle marker sent
+    std::uint32_t settled_ = 0;                         // the last settle marker taken (under mutex_)
     std::atomic<long> replyDelayUs_{0};  // a word the 32-bit target can load without a library call
 
     mutable std::mutex mutex_;
