@@ -285,7 +285,8 @@ Exchange exchangeIdentities(const char* fn) noexcept {
         set = accessIdentity(fn, 2, kSet, identity[0]) && set;
         result = set ? Exchange::Done : Exchange::SetPartly;
     }
-    std::memset(identity, 0, sizeof identity);
+    // Both lines' passwords: cleared in a way the compiler may not leave out as a dead store.
+    explicit_bzero(identity, sizeof identity);
     return result;
 }
 
