@@ -212,6 +212,19 @@ TEST_F(Time, ZoneNameIsKeptByThisProcessOnly) {
     ASSERT_EQ(Tr104TimeLocalTimeZoneName(1, restore), 0);
 }
 
+// A caller may hand the exported name itself to a set (or a get): the name stays as it was.
+TEST_F(Time, ZoneNameSetFromTheExportedNameItselfKeepsIt) {
+    char saved[64];
+    ASSERT_EQ(Tr104TimeLocalTimeZoneName(0, saved), 0);
+    char other[] = "(GMT+01:00) Elsewhere";
+    ASSERT_EQ(Tr104TimeLocalTimeZoneName(1, other), 0);
+    EXPECT_EQ(Tr104TimeLocalTimeZoneName(1, gLocalTimeZoneName), 0);
+    EXPECT_STREQ(gLocalTimeZoneName, other);
+    EXPECT_EQ(Tr104TimeLocalTimeZoneName(0, gLocalTimeZoneName), 0);
+    EXPECT_STREQ(gLocalTimeZoneName, other);
+    ASSERT_EQ(Tr104TimeLocalTimeZoneName(1, saved), 0);
+}
+
 TEST_F(Time, NullPointersAndBadFlagsAreRefused) {
     for (TextFn fn : {Tr104TimeStatus, Tr104TimeNtpServer1, Tr104TimeNtpServer2, Tr104TimeCurrentLocalTime,
                       Tr104TimeLocalTimeZone}) {

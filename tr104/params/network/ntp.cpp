@@ -89,14 +89,18 @@ int run(const ZoneName&, Caller fn, u32 nFlag, char* value, const u32*) noexcept
     std::lock_guard<std::mutex> lock(gZoneNameMutex);
     constexpr std::size_t kSize = sizeof gLocalTimeZoneName;
     if (nFlag == kGet) {
-        (void)copyTextOut(value, kSize, gLocalTimeZoneName, kSize - 1);
+        // Moved, not copied: the caller's buffer may be the exported name itself.
+        const std::size_t n = boundedLength(gLocalTimeZoneName, kSize - 1);
+        std::memmove(value, gLocalTimeZoneName, n);
+        value[n] = '\0';
         debug(fn, Format<const char*>("get Local Time Zone Name [%s] \n"), static_cast<const char*>(value));
         return kOk;
     }
     if (nFlag != kSet) return badFlag(fn.fn, nFlag);
-    // Cut to the 63 characters the name holds.
-    std::memset(gLocalTimeZoneName, 0, kSize);
-    std::memcpy(gLocalTimeZoneName, value, boundedLength(value, kSize - 1));
+    // Cut to the 63 characters the name holds; copied first, as the caller's text may be the name itself.
+    char copy[kSize] = {};
+    std::memcpy(copy, value, boundedLength(value, kSize - 1));
+    std::memcpy(gLocalTimeZoneName, copy, kSize);
     return kOk;
 }
 
