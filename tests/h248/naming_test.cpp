@@ -253,6 +253,8 @@ TEST_F(Naming, WholeRulesRefuseBadArguments) {
          "param error, param is null\n"},
         {"by count of no names", [](char*, char* p, unsigned* x, unsigned*, unsigned* n) { *n = 0; return Tr104EphNameRule2(1, p, x, x, n, x, nullptr); },
          "param error, pNumber[0]\n"},
+        {"by count past the largest number", [](char*, char* p, unsigned* x, unsigned*, unsigned* n) { unsigned start = 0xFFFFFFF0u; *n = 17; return Tr104EphNameRule2(1, p, x, &start, n, x, nullptr); },
+         "param error, pNumber[17]\n"},
         {"by count of 6 digits", [](char*, char* p, unsigned* x, unsigned*, unsigned* n) { unsigned six = 6; *n = 4; return Tr104EphNameRule2(1, p, &six, x, n, x, nullptr); },
          "param error, pAddLen[6]\n"},
         {"by count prefix", [](char* l, char*, unsigned* x, unsigned*, unsigned* n) { *n = 4; return Tr104EphNameRule2(1, l, x, x, n, x, nullptr); },

@@ -1,6 +1,7 @@
 // Termination naming: the physical and ephemeral naming rules field by field
 // and whole, the ephemeral rule by count of names, the names the voice process
 // derives from the rules, and the physical termination identifier of a line.
+#include <cstdint>
 #include <cstring>
 
 #include "tr104/kinds/bind.hpp"
@@ -151,9 +152,10 @@ int ephNameRule2(Caller fn, int nFlag, char* pPrefix, u32* pLength, u32* pStart,
         return kOk;
     }
     if (nFlag != 1) return badFlag(fn.fn, static_cast<u32>(nFlag));
-    // A rule of no names would end below its start; a number of digits the second message would
-    // refuse is refused before the first goes out, so that a refused set changes nothing.
-    if (*pNumber == 0) {
+    // A rule of no names would end below its start, and so would one whose last name lies past the
+    // largest number (its end would wrap round); a number of digits the second message would refuse
+    // is refused before the first goes out, so that a refused set changes nothing.
+    if (*pNumber == 0 || *pNumber - 1 > UINT32_MAX - *pStart) {
         debug(fn, "param error, pNumber[%d]\n", *pNumber);
         return kBadArgument;
     }
