@@ -40,12 +40,6 @@ struct Network {
     char acsUrl[tr104::kAcsUrlSize]{};
 };
 
-std::uint32_t wordAt(const Request& req, std::size_t offset) {
-    std::uint32_t v;
-    std::memcpy(&v, req.payload.data() + offset, sizeof v);
-    return v;
-}
-
 void installAddresses(Store& store, const std::shared_ptr<Network>& state) {
     store.on(cmd::GET_DEVICE_IP_ID, [state](const Request&, Reply& reply) {
         reply.set(state->ip);
@@ -92,9 +86,10 @@ void installAddresses(Store& store, const std::shared_ptr<Network>& state) {
     // the bytes of an indexed record for the first server, and is read as one (the second server
     // stays as it was).
     store.on(cmd::ADD_DNS_SERVER_ID, [state](const Request& req, Reply&) {
-        if (wordAt(req, 0) != 0 || wordAt(req, 8) != 0) {
-            state->dns[0] = wordAt(req, 4);
-            state->dns[1] = wordAt(req, 8);
+        const auto direct = req.record<tr104::DirectDnsRecord>();
+        if (direct.ulPort != 0 || direct.ulDns2 != 0) {
+            state->dns[0] = direct.ulDns1;
+            state->dns[1] = direct.ulDns2;
             return true;
         }
         const DnsRecord rec = req.record<DnsRecord>();
