@@ -14,12 +14,6 @@ using namespace ::tr104::param;
 
 inline constexpr const char* kSecretShown = "******";
 
-// Clears memory that held a secret; the compiler may not drop it as a dead store.
-inline void forget(void* p, std::size_t n) noexcept {
-    volatile unsigned char* v = static_cast<volatile unsigned char*>(p);
-    while (n-- != 0) *v++ = 0;
-}
-
 template <class Rec, std::size_t N>
 struct SecretText {
     const char* arg;
@@ -64,8 +58,9 @@ inline int run(const SecretText<Rec, N>& row, Caller fn, u32 nFlag, char* value,
     } else {
         return badFlag(fn.fn, nFlag);
     }
-    forget(&rec, sizeof rec);
-    forget(&ctx, sizeof ctx);
+    // Cleared in a way the compiler may not leave out as a dead store.
+    explicit_bzero(&rec, sizeof rec);
+    explicit_bzero(&ctx, sizeof ctx);
     return rc;
 }
 
