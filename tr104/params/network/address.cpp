@@ -63,12 +63,11 @@ struct ShownUrl {
         const char* scheme = std::strstr(url, "://");
         const char* authority = scheme != nullptr ? scheme + 3 : url;
         const std::size_t hostEnd = std::strcspn(authority, "/?#");
-        const void* at = std::memchr(authority, '@', hostEnd);
         // The last '@' of the authority ends the user part (a password may hold an '@' of its own).
         const char* last = nullptr;
         for (const char* p = authority; p < authority + hostEnd; ++p)
             if (*p == '@') last = p;
-        if (at == nullptr) {
+        if (last == nullptr) {
             std::snprintf(text, sizeof text, "%s", url);
         } else {
             std::snprintf(text, sizeof text, "%.*s***%s", static_cast<int>(authority - url), url, last);
