@@ -4,6 +4,3 @@
 #pragma once
 
 #include "tr104/util/format.hpp"
-
-// A fixed text of a table row, printed as it stands.
-#define TR104_DEBUG_TEXT(fn, text) TR104_DEBUG((fn), "%s", (text))

@@ -104,13 +104,6 @@ consteval void parse(const char* f, Take take) {
     }
 }
 
-// The number of values a format consumes.
-consteval std::size_t countOf(const char* f) {
-    std::size_t n = 0;
-    parse(f, [&n](Arg) { ++n; });
-    return n;
-}
-
 // Checks a format against the classes of its values, in order.
 template <std::size_t N>
 consteval void check(const char* f, const Arg (&expected)[N]) {
