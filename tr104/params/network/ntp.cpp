@@ -10,6 +10,7 @@
 #include "tr104/commands/commands.hpp"
 #include "tr104/kinds/bind.hpp"
 #include "tr104/kinds/field.hpp"
+#include "tr104/kinds/texts.hpp"
 #include "tr104/params/network/catalogue.hpp"
 #include "tr104/params/network/records.hpp"
 #include "tr104/params/network/time_rows.hpp"
@@ -37,11 +38,7 @@ std::mutex gZoneNameMutex;
 // A caller's text as a debug line shows it: at most its first 63 characters.
 struct Shown {
     char text[64];
-    explicit Shown(const char* value) noexcept {
-        const std::size_t n = boundedLength(value, sizeof text - 1);
-        std::memcpy(text, value, n);
-        text[n] = '\0';
-    }
+    explicit Shown(const char* value) noexcept { takeText(text, value, sizeof text, sizeof text - 1); }
 };
 
 // The time zone as "+hh:mm"; an offset of 0 reads with a minus sign.
