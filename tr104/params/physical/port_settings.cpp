@@ -38,7 +38,8 @@ struct DialMode {
 };
 
 template <class Rec, class F>
-int runDialMode(const DialMode<Rec, F>& row, const char* fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+int run(const DialMode<Rec, F>& row, Caller at, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, "pDialMode")) return kBadArgument;
     if (portInvalid(fn, nLocate)) return kBadArgument;
     const u32 port = nLocate[kPortIndex];
@@ -85,7 +86,8 @@ constexpr const char* kReversePoleArg = "pReversePoleEnable";
 PortWord gReversePoleH248{1};
 
 struct ReversePoleH248 {};
-int runReversePoleH248(const ReversePoleH248&, const char* fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+int run(const ReversePoleH248&, Caller at, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, kReversePoleArg)) return kBadArgument;
     if (portInvalid(fn, nLocate)) return kBadArgument;
     const u32 port = nLocate[kPortIndex];
@@ -107,7 +109,8 @@ int runReversePoleH248(const ReversePoleH248&, const char* fn, u32 nFlag, u32* v
 constexpr signed char kPoleOn = 2;
 
 struct ReversePoleSip {};
-int runReversePoleSip(const ReversePoleSip&, const char* fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+int run(const ReversePoleSip&, Caller at, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, kReversePoleArg)) return kBadArgument;
     if (portInvalid(fn, nLocate)) return kBadArgument;
     SipLineRecord rec = zeroed<SipLineRecord>();
@@ -135,7 +138,8 @@ constexpr CodeText kKcTypes[] = {{0, "16Kc"}, {1, "12Kc"}, {2, "disable"}};
 // voice process decides what a port outside 1 and 2 means. So this member has its own test and
 // message instead of the port test of the others.
 struct KcType {};
-int runKcType(const KcType&, const char* fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+int run(const KcType&, Caller at, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, "pKcType")) return kBadArgument;
     if (nLocate == nullptr || static_cast<std::int32_t>(nLocate[kPortIndex]) >= 3) {
         TR104_DEBUG(fn, "param error, port is invaild\n");
@@ -169,7 +173,8 @@ char gClipWhen[kClipWhenSize] = "AfterRing";
 std::atomic<u32> gClipReversePole{0};
 
 struct ClipWhen {};
-int runClipWhen(const ClipWhen&, const char* fn, u32 nFlag, char* value, const u32*) noexcept {
+int run(const ClipWhen&, Caller at, u32 nFlag, char* value, const u32*) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, "pClipWhen")) return kBadArgument;
     if (nFlag == kGet) {
         {
@@ -193,7 +198,8 @@ int runClipWhen(const ClipWhen&, const char* fn, u32 nFlag, char* value, const u
 }
 
 struct ClipReversePole {};
-int runClipReversePole(const ClipReversePole&, const char* fn, u32 nFlag, u32* value, const u32*) noexcept {
+int run(const ClipReversePole&, Caller at, u32 nFlag, u32* value, const u32*) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, "pClipReversePole")) return kBadArgument;
     if (nFlag == kGet) {
         *value = gClipReversePole.load(std::memory_order_relaxed);
@@ -212,7 +218,8 @@ int runClipReversePole(const ClipReversePole&, const char* fn, u32 nFlag, u32* v
 
 // The message-waiting ring is not supported: it reads 0 and refuses a set with its own line.
 struct MwiRingFlag {};
-int runMwiRingFlag(const MwiRingFlag&, const char* fn, u32 nFlag, u32* value, const u32*) noexcept {
+int run(const MwiRingFlag&, Caller at, u32 nFlag, u32* value, const u32*) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, "pMWIRingFlag")) return kBadArgument;
     if (nFlag == kGet) {
         *value = 0;
@@ -234,7 +241,8 @@ struct PortConstant {
     const char* arg;
 };
 
-int runPortConstant(const PortConstant<char>& row, const char* fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
+int run(const PortConstant<char>& row, Caller at, u32 nFlag, char* value, const u32* nLocate) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, row.arg)) return kBadArgument;
     if (portInvalid(fn, nLocate)) return kBadArgument;
     if (nFlag != kGet) return badFlag(fn, nFlag);
@@ -242,7 +250,8 @@ int runPortConstant(const PortConstant<char>& row, const char* fn, u32 nFlag, ch
     return kOk;
 }
 
-int runPortConstant(const PortConstant<u32>& row, const char* fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+int run(const PortConstant<u32>& row, Caller at, u32 nFlag, u32* value, const u32* nLocate) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, row.arg)) return kBadArgument;
     if (portInvalid(fn, nLocate)) return kBadArgument;
     if (nFlag != kGet) return badFlag(fn, nFlag);
@@ -268,7 +277,8 @@ struct FlashTime {
     const char* outOfRange;
 };
 
-int runFlashTime(const FlashTime& row, const char* fn, u32 nFlag, u32* value, const u32*) noexcept {
+int run(const FlashTime& row, Caller at, u32 nFlag, u32* value, const u32*) noexcept {
+    const char* fn = at.fn;
     if (valueMissing(fn, value, row.arg)) return kBadArgument;
     FlashTimeRecord rec = zeroed<FlashTimeRecord>();
     if (nFlag == kGet) {
@@ -306,37 +316,6 @@ constexpr FlashTime kFlashDownTime{"pFlashDownTime",
                                    "get flash down time error \n",
                                    "flash down time must be in multiples of 10\r\n",
                                    "flash down time out of range <1-2500ms>.\r\n"};
-
-// The kinds of this file, as the bindings call them.
-template <class Rec, class F>
-int run(const DialMode<Rec, F>& row, Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
-    return runDialMode(row, fn.fn, nFlag, value, nLocate);
-}
-int run(const ReversePoleH248& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
-    return runReversePoleH248(row, fn.fn, nFlag, value, nLocate);
-}
-int run(const ReversePoleSip& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
-    return runReversePoleSip(row, fn.fn, nFlag, value, nLocate);
-}
-int run(const KcType& row, Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
-    return runKcType(row, fn.fn, nFlag, value, nLocate);
-}
-int run(const ClipWhen& row, Caller fn, u32 nFlag, char* value, const u32* nLocate) noexcept {
-    return runClipWhen(row, fn.fn, nFlag, value, nLocate);
-}
-int run(const ClipReversePole& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
-    return runClipReversePole(row, fn.fn, nFlag, value, nLocate);
-}
-int run(const MwiRingFlag& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
-    return runMwiRingFlag(row, fn.fn, nFlag, value, nLocate);
-}
-template <class V>
-int run(const PortConstant<V>& row, Caller fn, u32 nFlag, V* value, const u32* nLocate) noexcept {
-    return runPortConstant(row, fn.fn, nFlag, value, nLocate);
-}
-int run(const FlashTime& row, Caller fn, u32 nFlag, u32* value, const u32* nLocate) noexcept {
-    return runFlashTime(row, fn.fn, nFlag, value, nLocate);
-}
 
 }  // namespace tr104::param::physical::port
 
