@@ -172,28 +172,11 @@ std::uint32_t bitRateOf(const std::string& codec) {
     return 64000;
 }
 
-struct ProfileCommands {
-    std::uint32_t get;
-    std::uint32_t create;
-    std::uint32_t set;
-};
-
-// The get, create and set of a stack: a get answers the profile of the name asked, a create makes it
-// from what the request carries, a set changes the fields its mask names.
-template <class Profile, std::size_t N, class Mask>
-void installProfileCommands(Store& store, const std::shared_ptr<ProfileStore<Profile, N>>& profiles,
-                            ProfileCommands cmds, Mask Profile::*mask) {
-    store.on(cmds.get, [profiles](const Request& req, Reply& reply) {
-        reply.set(profiles->recordOf(textOf(req.record<Profile>().aProfileName)));
-        return true;
-    });
-    store.on(cmds.create, [profiles](const Request& req, Reply&) {
+// A create makes the profile from what the request carries.
+template <class Profile, std::size_t N>
+void installCreate(Store& store, const std::shared_ptr<ProfileStore<Profile, N>>& profiles, std::uint32_t cmd) {
+    store.on(cmd, [profiles](const Request& req, Reply&) {
         profiles->create(req.record<Profile>(), 0);
-        return true;
-    });
-    store.on(cmds.set, [profiles, mask](const Request& req, Reply&) {
-        const auto r = req.record<Profile>();
-        profiles->set(r, r.*mask);
         return true;
     });
 }
@@ -207,8 +190,17 @@ void bindSip(Store& store, const SipProfiles& profiles, std::uint32_t port, cons
 
 void installSip(Store& store) {
     auto profiles = std::make_shared<SipProfiles>(sipDefaults(), kSipFields);
-    installProfileCommands(store, profiles, {tr104::kGetProfileSip, tr104::kCreateProfileSip, tr104::kSetProfileSip},
-                           &SipDspProfile::nFieldMask);
+    // A get answers the profile of the name asked, a set changes the fields its mask names.
+    store.on(tr104::kGetProfileSip, [profiles](const Request& req, Reply& reply) {
+        reply.set(profiles->recordOf(textOf(req.record<SipDspProfile>().aProfileName)));
+        return true;
+    });
+    installCreate(store, profiles, tr104::kCreateProfileSip);
+    store.on(tr104::kSetProfileSip, [profiles](const Request& req, Reply&) {
+        const auto r = req.record<SipDspProfile>();
+        profiles->set(r, r.nFieldMask);
+        return true;
+    });
     store.on(tr104::kBindProfileSip, [&store, profiles](const Request& req, Reply&) {
         const auto r = req.record<SipDspProfile>();
         bindSip(store, *profiles, r.nPort, textOf(r.aProfileName));
@@ -239,11 +231,10 @@ void installSip(Store& store) {
 
 void installH248(Store& store) {
     auto profiles = std::make_shared<H248Profiles>(h248Defaults(), kH248Fields);
-    installProfileCommands(store, profiles, {tr104::kGetProfileH248, tr104::kCreateProfileH248, tr104::kSetProfileH248},
-                           &H248DspProfile::usFieldMask);
-    // The T.38 enable addresses a port's profile without the profile procedures: a get by the port word
-    // alone (the profile bound to the port, else the one named after it), a set by the name "port<n>",
-    // which is created here when the store does not know it yet.
+    // A get answers the profile of the name asked, a set changes the fields its mask names, as under
+    // SIP. The T.38 enable addresses a port's profile without the profile procedures: a get by the
+    // port word alone (the profile bound to the port, else the one named after it), a set by the name
+    // "port<n>", which is created here when the store does not know it yet.
     store.on(tr104::kGetProfileH248, [&store, profiles](const Request& req, Reply& reply) {
         const auto r = req.record<H248DspProfile>();
         std::string name = textOf(r.aProfileName);
@@ -253,6 +244,7 @@ void installH248(Store& store) {
         reply.set(profiles->recordOf(name));
         return true;
     });
+    installCreate(store, profiles, tr104::kCreateProfileH248);
     store.on(tr104::kSetProfileH248, [profiles](const Request& req, Reply&) {
         const auto r = req.record<H248DspProfile>();
         if (profiles->find(textOf(r.aProfileName)) == nullptr) {
