@@ -78,6 +78,9 @@ void writeDecimal(char* out, int value) noexcept;
 // buffer holds nothing to show), a number as it is.
 inline const char* shown(u32 nFlag, const char* v) noexcept { return nFlag == param::kSet ? v : ""; }
 inline u32 shown(u32, const u32* v) noexcept { return *v; }
+// The type a line shows a caller's value of type V as: what shown() gives for it.
+template <class V>
+using ShownAs = decltype(shown(param::kSet, static_cast<const V*>(nullptr)));
 
 // A text of the voice process, read within its field of N bytes and held terminated.
 template <std::size_t N>

@@ -13,7 +13,6 @@
 // no priority has been set here, the cache takes the entry number as the rule
 // says. Either way the voice process sees the entry number in that word.
 #include <cstring>
-#include <type_traits>
 
 #include "tr104/params/profile/codec.hpp"
 #include "tr104/params/profile/dsp_profile.hpp"
@@ -103,7 +102,6 @@ enum class Source { CacheOrAsk, CacheOnly };
 // or the result that refuses it (having said why).
 template <class V>
 struct ListItem {
-    using Shown = std::conditional_t<std::is_same_v<V, char>, const char*, u32>;
     const char* arg;
     u32 bit;
     Source source;
@@ -111,8 +109,8 @@ struct ListItem {
     const CachedToProfile* toProfile;      // after a set of entry 1 (none: nothing)
     void (*get)(const CodecListUnit& unit, bool asked, V* out);
     int (*put)(const char* fn, const V* in, CodecListUnit& unit);
-    Format<u32, Shown, u32, u32> entry;  // the entry line: nFlag, the value, the line and the entry
-    Format<u32, u32, Shown> trace;       // after a good get: the line, the entry and the value
+    Format<u32, ShownAs<V>, u32, u32> entry;  // the entry line: nFlag, the value, the line and the entry
+    Format<u32, u32, ShownAs<V>> trace;       // after a good get: the line, the entry and the value
 };
 
 void getCodec(const CodecListUnit& u, bool, char* out) noexcept { std::strcpy(out, ConvertCodecTypeInt2Str(u.nCodec)); }

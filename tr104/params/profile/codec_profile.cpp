@@ -3,7 +3,6 @@
 // suppression) and the SIP silence suppression, which a set keeps in the codec
 // list cache as well.
 #include <cstring>
-#include <type_traits>
 
 #include "tr104/params/profile/codec.hpp"
 #include "tr104/params/profile/dsp_profile.hpp"
@@ -84,14 +83,13 @@ struct Switch {
 template <class Stack, class Conv>
 struct ProfileField {
     using Value = typename Conv::Value;
-    using Shown = std::conditional_t<std::is_same_v<Value, char>, const char*, u32>;
     const char* arg;
     Conv conv;
     ProfileWrite<Stack> write;
-    Format<u32, Shown, u32> entry;        // nFlag, the value, the line
-    Format<u32, const char*> getFail;     // the line and the profile's codec name
-    Format<u32, const char*, Shown> traceWithCodec;  // TraceArgs::LineCodecValue
-    Format<u32, Shown> trace;                        // TraceArgs::LineValue
+    Format<u32, ShownAs<Value>, u32> entry;                   // nFlag, the value, the line
+    Format<u32, const char*> getFail;                         // the line and the profile's codec name
+    Format<u32, const char*, ShownAs<Value>> traceWithCodec;  // the line, the codec name, the value
+    Format<u32, ShownAs<Value>> trace;                        // the line and the value
 };
 
 using Sip = SipProfileStack;

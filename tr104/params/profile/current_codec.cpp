@@ -3,7 +3,6 @@
 // parameters read the same field), and the codec used as payload type. Under
 // H.248 the parameters are accepted without effect.
 #include <cstring>
-#include <type_traits>
 
 #include "tr104/params/profile/codec.hpp"
 #include "tr104/params/profile/rows.hpp"
@@ -17,12 +16,11 @@ using namespace tr104::param;
 template <class V>
 struct Current {
     using Value = V;
-    using Shown = std::conditional_t<std::is_same_v<V, char>, const char*, u32>;
     const char* arg;
     void (*read)(const SipDspProfile& reply, V* out);
-    Format<u32, u32> entry;    // before the checks, with nFlag and the line (none: no line)
-    Format<u32> getFail;       // with the line
-    Format<u32, Shown> trace;  // with the line and the value
+    Format<u32, u32> entry;         // before the checks, with nFlag and the line (none: no line)
+    Format<u32> getFail;            // with the line
+    Format<u32, ShownAs<V>> trace;  // with the line and the value
 };
 
 // The reply's codec name, read within its field, as TR-069 name (the empty text for one it does not know).
@@ -53,9 +51,6 @@ constexpr Current<u32> kTransmitPeriod{"pTransmitPacketizationPeriod", readPerio
                                        "get line[%d] curr codec transmit packetization period error\n",
                                        "get line[%d] curr codec transmit packetization period [%d]\n"};
 
-inline const char* traced(const char* v) noexcept { return v; }
-inline u32 traced(const u32* v) noexcept { return *v; }
-
 template <class V>
 int current(const Current<V>& row, const char* fn, u32 nFlag, V* value, const u32* nLocate) noexcept {
     if (row.entry && nLocate != nullptr) TR104_DEBUG(fn, row.entry, nFlag, nLocate[kLineIndex]);
@@ -70,7 +65,7 @@ int current(const Current<V>& row, const char* fn, u32 nFlag, V* value, const u3
         return kFailed;
     }
     row.read(reply, value);
-    TR104_DEBUG(fn, row.trace, line, traced(value));
+    TR104_DEBUG(fn, row.trace, line, shown(kSet, value));
     return kOk;
 }
 
