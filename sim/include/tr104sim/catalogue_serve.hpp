@@ -161,7 +161,7 @@ private:
                 if constexpr (kIsFieldRow<decltype(Rows::h248)>) serveField(Rows::h248);
             if constexpr (requires { Rows::common; }) {
                 if constexpr (kIsFieldRow<decltype(Rows::common)>) serveField(Rows::common);
-                if constexpr (kIsSecretRow<decltype(Rows::common)>) serveSecret(Rows::common);
+                if constexpr (kIsSecretRow<decltype(Rows::common)>) serveField(kSecretField<Rows::common>);
             }
         }
     }
@@ -193,6 +193,12 @@ private:
             serve(reinterpret_cast<LineRecords<Rec>*>(std::get<Rec(*)[kServedLines + 1]>(typed_)), owner_);
         }
     }
+
+    // A secret text is served as the Field row of its member would be: a member of a record for the
+    // whole gateway that a set names by its bit of the mask word.
+    template <const auto& Secret>
+    static constexpr tr104::kinds::Field<Secret.member, tr104::kinds::Text, tr104::kinds::Preset<Secret.mask>>
+        kSecretField{nullptr, tr104::kinds::kNoLine, {Secret.getCmd, Secret.setCmd}, {}, {}, {Secret.maskBit}};
 
     template <class Row>
     void serveField(const Row& row) {
@@ -277,23 +283,6 @@ private:
             if (!carries(row, in)) return true;
             for (const std::uint32_t line : lines) copyMember<Row::kMember>((*stored)[line], in);
             return true;
-        });
-    }
-
-    // A secret text is a member of a record for the whole gateway (index 0), kept by its get
-    // command as a Field row's is, so that the record's other rows answer from the same record.
-    template <class Rec, std::size_t N>
-    void serveSecret(const tr104::network::SecretText<Rec, N>& row) {
-        withRecords<Rec>(row.getCmd, [&](LineRecords<Rec>* stored, const std::shared_ptr<const void>& owner) {
-            store_.on(row.getCmd, [stored, owner](const Request&, Reply& reply) {
-                reply.set((*stored)[0]);
-                return true;
-            });
-            appliersOf(row.setCmd).push_back([row, stored, owner](const Request& req) {
-                const Rec in = req.record<Rec>();
-                if ((in.*row.mask & row.maskBit) != 0) std::memcpy((*stored)[0].*row.member, in.*row.member, N);
-                return true;
-            });
         });
     }
 
