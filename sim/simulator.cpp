@@ -9,6 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "tr104/ipc/objects.hpp"
 #include "tr104/ipc/wire.hpp"
 
 namespace tr104sim {
@@ -184,8 +185,6 @@ namespace {
 // reader is waited for but a reader that never comes does not hang the simulator.
 constexpr int kSendAttempts = 2000;
 
-bool gone(int err) { return err == EIDRM || err == EINVAL; }
-
 // Sends one frame; 0 or the errno of the failed send.
 int sendFrame(int queue, long cmdType, std::uint32_t cmd, const std::uint8_t* reply, std::size_t size,
               std::size_t textSize) {
@@ -229,7 +228,7 @@ bool Simulator::sendTo(key_t key, long cmdType, std::uint32_t cmd, const void* r
         if (q < 0) return false;
         const int err = sendFrame(q, cmdType, cmd, static_cast<const std::uint8_t*>(record), size, textSize);
         if (err == 0) return true;
-        if (!gone(err)) return false;
+        if (!tr104::ipc::objectGone(err)) return false;
         forgetQueue(key, q);
     }
     return false;
@@ -255,7 +254,7 @@ void Simulator::run() {
         if (n < 0) {
             const int err = errno;
             // A removed request queue: a client that sends again reopens it by its key, and so do we.
-            if (gone(err) && openRequestQueue()) continue;
+            if (tr104::ipc::objectGone(err) && openRequestQueue()) continue;
             if (err != EINTR) usleep(1000);
             continue;
         }

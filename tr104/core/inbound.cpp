@@ -74,7 +74,7 @@ extern "C" TR104_API void* RecvInMsgHandleFunction(void*) noexcept {
             const int err = errno;
             if (err == EINTR) continue;
             std::printf("receive in msg failure.\n");
-            if (err == EIDRM || err == EINVAL) reopenInboundQueue();
+            if (tr104::ipc::objectGone(err)) reopenInboundQueue();
             usleep(kPauseAfterFailure);
             continue;
         }
