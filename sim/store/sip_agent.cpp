@@ -42,12 +42,12 @@ struct SipAgent {
     SipRegistrationRecord registration[3]{};
     SipTimerRecord timers[3]{};
     SipKeepAliveRecord keepAlive[3]{};
-    SipAgentTextRecord role[3]{};
-    SipAgentTextRecord extensions[3]{};
-    SipAgentTextRecord uriSchemes[3]{};
+    SipAgentTextRecord role{};
+    SipAgentTextRecord extensions{};
+    SipAgentTextRecord uriSchemes{};
     SipAdvanceConfigRecord advance[3]{};
-    SipTransferCodeRecord attended[3]{};
-    SipTransferCodeRecord unattended[3]{};
+    SipTransferCodeRecord attended{};
+    SipTransferCodeRecord unattended{};
     SipFaxConfigRecord fax{};
     SipPbxRecord pbx[3]{};
     std::uint32_t useCodecPriority = 0;
@@ -77,12 +77,12 @@ std::shared_ptr<SipAgent> startState() {
     s->keepAlive[0].cKeepAliveEnable = 1;
     s->keepAlive[0].nKeepAliveInterval = 20;
     s->keepAlive[0].nKeepAliveTimes = 3;
-    put(s->role[0].aText, "UserAgent");
-    put(s->extensions[0].aText, "REFER,INFO,PRACK,UPDATE,SUBSCRIBE,NOTIFY,REPLACES");
-    put(s->uriSchemes[0].aText, "sip,tel");
+    put(s->role.aText, "UserAgent");
+    put(s->extensions.aText, "REFER,INFO,PRACK,UPDATE,SUBSCRIBE,NOTIFY,REPLACES");
+    put(s->uriSchemes.aText, "sip,tel");
     s->advance[0].nCidHeadField = 1;
-    put(s->attended[0].aCode, "*98");
-    put(s->unattended[0].aCode, "*99");
+    put(s->attended.aCode, "*98");
+    put(s->unattended.aCode, "*99");
     s->fax.nFaxModemSwitch = 1;
     s->fax.nEchoCancelSwitch = 1;
     s->fax.nSilenceSuppSwitch = 1;
@@ -91,7 +91,7 @@ std::shared_ptr<SipAgent> startState() {
     return s;
 }
 
-// A value that is its own record: a get answers it, a set replaces it.
+// A value that is its own record: a get answers it, a set (when there is one) replaces it.
 template <class V>
 void installValue(Store& store, const std::shared_ptr<SipAgent>& s, V SipAgent::*value, std::uint32_t get,
                   std::uint32_t set) {
@@ -102,16 +102,6 @@ void installValue(Store& store, const std::shared_ptr<SipAgent>& s, V SipAgent::
     if (set == 0) return;
     store.on(set, [s, value](const Request& req, Reply&) {
         (*s).*value = req.record<V>();
-        return true;
-    });
-}
-
-// The texts of the capability rows are served whole; the rows share one record type, so each text
-// is answered here from its own record.
-void installText(Store& store, const std::shared_ptr<SipAgent>& s, SipAgentTextRecord (SipAgent::*text)[3],
-                 std::uint32_t get) {
-    store.on(get, [s, text](const Request&, Reply& reply) {
-        reply.set(((*s).*text)[0]);
         return true;
     });
 }
@@ -183,19 +173,17 @@ void installSipAgent(Store& store) {
             s->keepAlive[0].cKeepAliveEnable = static_cast<std::int8_t>(enabled);
             return true;
         });
-    installText(store, s, &SipAgent::role, cmd::GET_ROLE_STRING_ID);
-    installText(store, s, &SipAgent::extensions, cmd::GET_SIP_EXTENSIONS_ID);
-    installText(store, s, &SipAgent::uriSchemes, cmd::GET_SIP_URI_SCHEMES_ID);
-    // The transfer codes share a record type too.
+    // The capability rows share one record type, so each text is answered here from its own record.
+    installValue(store, s, &SipAgent::role, cmd::GET_ROLE_STRING_ID, 0);
+    installValue(store, s, &SipAgent::extensions, cmd::GET_SIP_EXTENSIONS_ID, 0);
+    installValue(store, s, &SipAgent::uriSchemes, cmd::GET_SIP_URI_SCHEMES_ID, 0);
+    // The transfer codes share a record type too; a set keeps the code terminated.
     for (auto [codes, get, set] :
          {std::tuple{&SipAgent::attended, cmd::GET_ATTENTED_TRANSFER_CODE, cmd::SET_ATTENTED_TRANSFER_CODE},
           std::tuple{&SipAgent::unattended, cmd::GET_UNATTENT_TRANSFER_CODE, cmd::SET_UNATTENT_TRANSFER_CODE}}) {
-        store.on(get, [s, codes = codes](const Request&, Reply& reply) {
-            reply.set(((*s).*codes)[0]);
-            return true;
-        });
+        installValue(store, s, codes, get, 0);
         store.on(set, [s, codes = codes](const Request& req, Reply&) {
-            SipTransferCodeRecord& r = ((*s).*codes)[0];
+            SipTransferCodeRecord& r = (*s).*codes;
             std::memset(r.aCode, 0, sizeof r.aCode);
             std::memcpy(r.aCode, req.payload.data(), sizeof r.aCode - 1);
             return true;
