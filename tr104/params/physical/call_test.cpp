@@ -32,24 +32,20 @@ static_assert(TR104_SMULT_CALLED_NUM_SIZE == kCalledNumWire + 1);
 
 bool portOk(u32 port) noexcept { return port == 1 || port == 2; }
 
-// A status code and its text; a null text is a code that is handled but writes nothing.
-struct StatusText {
-    u32 code;
-    const char* text;
-};
-constexpr StatusText kCallerStatus[] = {
+// The status codes and their texts; a null text is a code that is handled but writes nothing.
+constexpr CodeText kCallerStatus[] = {
     {1, "Idle"},      {2, "Off-hook"},     {3, "Dialtone"},  {4, "Receiving"}, {5, "ReceiveEnd"},
     {6, "Ringing-back"}, {7, "Connected"}, {8, nullptr},     {9, nullptr},     {10, "Testend"},
 };
-constexpr StatusText kCalledStatus[] = {
+constexpr CodeText kCalledStatus[] = {
     {1, "Idle"}, {2, "Off-hook"}, {3, "Ringing-back"}, {4, "Connected"}, {5, "Testend"}, {6, "Testend"},
 };
 constexpr u32 kCallerTestend = 10;
 
 template <std::size_t N>
-int statusText(const StatusText (&table)[N], u32 code, char* dst) noexcept {
+int statusText(const CodeText (&table)[N], u32 code, char* dst) noexcept {
     if (dst == nullptr) return 0;
-    for (const StatusText& s : table)
+    for (const CodeText& s : table)
         if (s.code == code) {
             if (s.text != nullptr) std::strcpy(dst, s.text);
             return 1;
