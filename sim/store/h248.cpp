@@ -64,14 +64,6 @@ using GatewayServer = CatalogueServer<MgcCfgRecord, MgIdRecord, MgLocalPortRecor
                                       EphNameRecord, AliveParamRecord, TransTimeRecord, RegMgRecord>;
 
 template <std::size_t N>
-void putText(char (&field)[N], const char* text) {
-    std::memset(field, 0, N);
-    std::size_t n = 0;
-    while (n + 1 < N && text[n] != '\0') ++n;
-    std::memcpy(field, text, n);
-}
-
-template <std::size_t N>
 bool sameText(const char (&field)[N], const char (&other)[N]) {
     return strncmp(field, other, N) == 0;
 }

@@ -20,12 +20,6 @@ using tr104::SipLineErrorRecord;
 using tr104::SipLineServiceRecord;
 using tr104::SipMcidRecord;
 
-template <std::size_t N>
-void putText(char (&field)[N], const char* text) {
-    std::memset(field, 0, N);
-    std::strncpy(field, text, N - 1);
-}
-
 // The starting values: caller ID on as FSK and call waiting on both lines, three-way calling on
 // line 1, the MCID service on, and a timed-out registration on line 2.
 void startValues(Store& store, CatalogueServer<>& server) {

@@ -24,12 +24,6 @@ using tr104::H248PortStatusRecord;
 constexpr std::uint32_t kStateRegistered = 1;
 constexpr std::uint32_t kStateUnregistered = 0;
 
-template <std::size_t N>
-void putText(char (&field)[N], const char* text) {
-    std::memset(field, 0, N);
-    std::strncpy(field, text, N - 1);
-}
-
 // The line number of a request; 0 when it is not 1 or 2 (the request is then not answered).
 std::uint32_t lineOf(std::uint32_t line) { return line == 1 || line == 2 ? line : 0; }
 

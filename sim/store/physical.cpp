@@ -33,12 +33,6 @@ namespace cmd = tr104::cmd;
 // The port of a request; 0 when it is not 1 or 2 (the request is then not answered).
 std::uint32_t portOf(std::uint32_t port) { return port == 1 || port == 2 ? port : 0; }
 
-template <std::size_t N>
-void putText(char (&field)[N], const char* text) {
-    std::memset(field, 0, N);
-    std::strncpy(field, text, N - 1);
-}
-
 // A line test answers this many progress requests with "testing", and finishes once they are
 // answered or once it has run for kLineTestTime (a client that does not poll, such as tr104ctl run
 // once per request, finds the results there then).

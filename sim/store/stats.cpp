@@ -148,12 +148,6 @@ using tr104::LineRtpStatsRecord;
 using tr104::SessionRecord;
 using tr104::SessionTimerRecord;
 
-template <std::size_t N>
-void putText(char (&field)[N], const char* text) {
-    std::memset(field, 0, N);
-    std::strncpy(field, text, N - 1);
-}
-
 // RTP of a G.711 call at 20 ms: 50 packets of 172 bytes a second each way.
 constexpr std::uint32_t kPacketsPerStep = 50;
 constexpr std::uint32_t kBytesPerPacket = 172;

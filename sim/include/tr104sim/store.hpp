@@ -3,7 +3,9 @@
 // functions listed in store.cpp; the store answers every command that has one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -14,6 +16,13 @@
 namespace tr104sim {
 
 enum class Protocol : std::uint32_t { H248 = 2, Sip = 4 };
+
+// Writes a text into a record's fixed field: cut to fit, always terminated, the rest zero.
+template <std::size_t N>
+void putText(char (&field)[N], const char* text) {
+    std::memset(field, 0, N);
+    std::memcpy(field, text, strnlen(text, N - 1));
+}
 
 class Store {
 public:
